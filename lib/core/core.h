@@ -14,8 +14,7 @@
 #include <type_traits>
 #include <typeinfo>
 
-namespace kln
-{
+namespace kln {
 using std::type_info;
 
 class string;
@@ -55,10 +54,9 @@ struct end {};
 // of them ends that reuse: it could change the text that reuse relies on.
 extern char* __concat_result;
 extern char* __concat_left;
-extern bool __concat_left_spare; // nobody holds __concat_left any more
+extern bool __concat_left_spare;  // nobody holds __concat_left any more
 
-class string
-{
+class string {
 public:
     string();
     string(const char* p);
@@ -69,12 +67,25 @@ public:
     // registers its own destructor call at exit, and a release inlined in
     // each of them makes such a module slow to compile. Where g++ knows the
     // handle is raw (a string moved from), no call is left.
-    ~string() { if (!(__builtin_constant_p(is_raw()) && is_raw())) release_handle(h); }
+    ~string()
+    {
+        if (!(__builtin_constant_p(is_raw()) && is_raw())) release_handle(h);
+    }
 
-    string& operator=(const string& s) noexcept { s.retain(); release(); h = s.h; return *this; }
+    string& operator=(const string& s) noexcept
+    {
+        s.retain();
+        release();
+        h = s.h;
+        return *this;
+    }
     string& operator=(string&& s) noexcept
     {
-        if (this != __builtin_addressof(s)) { release(); h = s.h; s.h = nullptr; }
+        if (this != __builtin_addressof(s)) {
+            release();
+            h = s.h;
+            s.h = nullptr;
+        }
         return *this;
     }
     string& operator+=(const string& s);
@@ -106,20 +117,30 @@ public:
     int refcount() const { return is_raw() ? 0 : header()[0]; }
     char* handle() const { return h; }
     // A string holding `handle` (a raw value or a block, which is counted).
-    static string from_handle(char* handle) { string s(adopt_tag(), handle); s.retain(); return s; }
+    static string from_handle(char* handle)
+    {
+        string s(adopt_tag(), handle);
+        s.retain();
+        return s;
+    }
 
 private:
     struct adopt_tag {};
     string(adopt_tag, char* block) noexcept : h(block) {}
     int* header() const { return reinterpret_cast<int*>(h); }
-    void retain() const noexcept { if (!is_raw()) ++header()[0]; }
+    void retain() const noexcept
+    {
+        if (!is_raw()) ++header()[0];
+    }
     // The left operand of the last concatenation becomes its spare inline:
     // `s = s + x` lets go of that block on every turn.
     void release() noexcept
     {
         if (is_raw() || --header()[0] != 0) return;
-        if (h == __concat_left) __concat_left_spare = true;
-        else free_block(h);
+        if (h == __concat_left)
+            __concat_left_spare = true;
+        else
+            free_block(h);
     }
     // The handle in a register: each destructor call of a constant is a jump.
     __attribute__((regparm(1))) static void release_handle(char* handle) noexcept;
@@ -138,8 +159,7 @@ private:
 // ---------------------------------------------------------------------------
 // apistring: one char*, a raw value or a privately owned NUL-terminated copy.
 
-class apistring
-{
+class apistring {
 public:
     apistring();
     apistring(const char* p);
@@ -174,22 +194,33 @@ private:
 // variant: {int32 kind; double number; string text}. kind 0 is a number,
 // kind 1 a text. A number's text is made on first use (its "%.16g" form).
 
-class variant
-{
+class variant {
 public:
     variant() noexcept : kind(0), number(0), text(string::from_handle(nullptr)) {}
     variant(double d) noexcept : kind(0), number(d), text(string::from_handle(nullptr)) {}
-    template<class N, class = typename std::enable_if<std::is_arithmetic<N>::value || std::is_enum<N>::value>::type>
-    variant(N n) noexcept : variant(static_cast<double>(n)) {}
+    template<class N,
+             class = typename std::enable_if<std::is_arithmetic<N>::value || std::is_enum<N>::value>::type>
+    variant(N n) noexcept : variant(static_cast<double>(n))
+    {
+    }
     variant(const string& s);
     variant(const apistring& a) : variant(string(a)) {}
     variant(const char* p) : variant(string(p)) {}
     template<int n> variant(const flstring<n>& f) : variant(string(f)) {}
     variant(const variant& v) noexcept : kind(v.kind), number(v.number), text(v.text) {}
     variant(variant&& v) noexcept : kind(v.kind), number(v.number), text(static_cast<string&&>(v.text)) {}
-    ~variant() { if (!text.is_raw()) text.~string(); }
+    ~variant()
+    {
+        if (!text.is_raw()) text.~string();
+    }
 
-    variant& operator=(const variant& v) noexcept { kind = v.kind; number = v.number; text = v.text; return *this; }
+    variant& operator=(const variant& v) noexcept
+    {
+        kind = v.kind;
+        number = v.number;
+        text = v.text;
+        return *this;
+    }
     variant& operator=(variant&& v) noexcept
     {
         kind = v.kind;
@@ -207,8 +238,18 @@ public:
 
     variant& operator++() { return *this = variant(number + 1); }
     variant& operator--() { return *this = variant(number - 1); }
-    variant operator++(int) { variant old(*this); ++*this; return old; }
-    variant operator--(int) { variant old(*this); --*this; return old; }
+    variant operator++(int)
+    {
+        variant old(*this);
+        ++*this;
+        return old;
+    }
+    variant operator--(int)
+    {
+        variant old(*this);
+        --*this;
+        return old;
+    }
     template<class T> variant& operator+=(const T& x);
     template<class T> variant& operator-=(const T& x);
     template<class T> variant& operator*=(const T& x);
@@ -219,7 +260,9 @@ private:
     double number;
     // A union member, so that the destructor above skips a raw text (every
     // number holds one) inline, without a call into the string's release.
-    union { mutable string text; };
+    union {
+        mutable string text;
+    };
 };
 
 // Reads the number grammar: leading blanks, sign, digits, fraction, exponent.
@@ -233,8 +276,7 @@ string __format_number(double d);
 // flstring<n>: exactly n bytes (alignment 1), mirroring CHAR[n] in records.
 // A store truncates to n and zero-pads; a read runs to the first 0 or n.
 
-template<int n> struct flstring
-{
+template<int n> struct flstring {
     static_assert(n > 0, "a fixed-length string holds at least one byte");
     char data[n];
 
@@ -244,11 +286,31 @@ template<int n> struct flstring
     flstring(const apistring& a) { store(string(a)); }
     flstring(const variant& v) { store(v.str()); }
 
-    flstring& operator=(const string& s) { store(s); return *this; }
-    flstring& operator=(const char* p) { store(string(p)); return *this; }
-    flstring& operator=(const apistring& a) { store(string(a)); return *this; }
-    flstring& operator=(const variant& v) { store(v.str()); return *this; }
-    template<int m> flstring& operator=(const flstring<m>& f) { store(string(f)); return *this; }
+    flstring& operator=(const string& s)
+    {
+        store(s);
+        return *this;
+    }
+    flstring& operator=(const char* p)
+    {
+        store(string(p));
+        return *this;
+    }
+    flstring& operator=(const apistring& a)
+    {
+        store(string(a));
+        return *this;
+    }
+    flstring& operator=(const variant& v)
+    {
+        store(v.str());
+        return *this;
+    }
+    template<int m> flstring& operator=(const flstring<m>& f)
+    {
+        store(string(f));
+        return *this;
+    }
 
     operator string() const
     {
@@ -272,31 +334,50 @@ template<int n> apistring::apistring(const flstring<n>& f) : apistring(string(f)
 // Operand categories of the operators between Kiln values:
 // 1 number, 2 text (string, apistring, flstring, C text), 3 variant.
 
-template<class T> struct __category_of
-{
+template<class T> struct __category_of {
     static const int value = (std::is_arithmetic<T>::value || std::is_enum<T>::value) ? 1 : 0;
     static const bool is_kiln = false;
 };
-template<class T> struct __text_category { static const int value = 2; static const bool is_kiln = true; };
-template<> struct __category_of<string> : __text_category<string> {};
-template<> struct __category_of<apistring> : __text_category<apistring> {};
-template<int n> struct __category_of<flstring<n> > : __text_category<flstring<n> > {};
-template<> struct __category_of<char*> { static const int value = 2; static const bool is_kiln = false; };
-template<> struct __category_of<const char*> { static const int value = 2; static const bool is_kiln = false; };
-template<> struct __category_of<variant> { static const int value = 3; static const bool is_kiln = true; };
+template<class T> struct __text_category {
+    static const int value = 2;
+    static const bool is_kiln = true;
+};
+template<> struct __category_of<string> : __text_category<string> {
+};
+template<> struct __category_of<apistring> : __text_category<apistring> {
+};
+template<int n> struct __category_of<flstring<n> > : __text_category<flstring<n> > {
+};
+template<> struct __category_of<char*> {
+    static const int value = 2;
+    static const bool is_kiln = false;
+};
+template<> struct __category_of<const char*> {
+    static const int value = 2;
+    static const bool is_kiln = false;
+};
+template<> struct __category_of<variant> {
+    static const int value = 3;
+    static const bool is_kiln = true;
+};
 
-template<class T> struct __category : __category_of<typename std::decay<T>::type> {};
+template<class T> struct __category : __category_of<typename std::decay<T>::type> {
+};
 
 template<class A, class B> struct __mixed
-    : std::integral_constant<bool, __category<A>::value != 0 && __category<B>::value != 0
-                                       && (__category<A>::is_kiln || __category<B>::is_kiln)> {};
+    : std::integral_constant<bool, __category<A>::value != 0 && __category<B>::value != 0 &&
+                                       (__category<A>::is_kiln || __category<B>::is_kiln)> {
+};
 
 template<class A, class R> using __if_kiln = typename std::enable_if<__category<A>::is_kiln, R>::type;
 template<class A, class B, class R> using __if_mixed = typename std::enable_if<__mixed<A, B>::value, R>::type;
 
 // The number of an operand: numbers themselves, a variant's number member,
 // a text read with the number grammar.
-template<class N> inline typename std::enable_if<__category<N>::value == 1, double>::type __num(const N& n) { return static_cast<double>(n); }
+template<class N> inline typename std::enable_if<__category<N>::value == 1, double>::type __num(const N& n)
+{
+    return static_cast<double>(n);
+}
 inline double __num(const variant& v) { return v.num(); }
 inline double __num(const string& s) { return __parse_number(s); }
 inline double __num(const apistring& a) { return __parse_number(string(a)); }
@@ -305,7 +386,10 @@ template<int n> inline double __num(const flstring<n>& f) { return __parse_numbe
 
 // The text of an operand: a number's "%.16g" form, a variant's text member.
 // Strings and variants give a reference, valid for the full expression.
-template<class N> inline typename std::enable_if<__category<N>::value == 1, string>::type __text(const N& n) { return __format_number(static_cast<double>(n)); }
+template<class N> inline typename std::enable_if<__category<N>::value == 1, string>::type __text(const N& n)
+{
+    return __format_number(static_cast<double>(n));
+}
 inline const string& __text(const variant& v) { return v.str(); }
 inline const string& __text(const string& s) { return s; }
 inline string __text(const apistring& a) { return string(a); }
@@ -332,28 +416,66 @@ template<class A, class B> inline int __relate(const A& a, const B& b)
     return __compare_numbers(__num(a), __num(b));
 }
 
-template<class A, class B> inline __if_mixed<A, B, bool> operator==(const A& a, const B& b) { return __relate(a, b) == 0; }
-template<class A, class B> inline __if_mixed<A, B, bool> operator!=(const A& a, const B& b) { return __relate(a, b) != 0; }
-template<class A, class B> inline __if_mixed<A, B, bool> operator<(const A& a, const B& b) { return __relate(a, b) == -1; }
-template<class A, class B> inline __if_mixed<A, B, bool> operator>(const A& a, const B& b) { return __relate(a, b) == 1; }
-template<class A, class B> inline __if_mixed<A, B, bool> operator<=(const A& a, const B& b) { int r = __relate(a, b); return r == -1 || r == 0; }
-template<class A, class B> inline __if_mixed<A, B, bool> operator>=(const A& a, const B& b) { int r = __relate(a, b); return r == 1 || r == 0; }
+template<class A, class B> inline __if_mixed<A, B, bool> operator==(const A& a, const B& b)
+{
+    return __relate(a, b) == 0;
+}
+template<class A, class B> inline __if_mixed<A, B, bool> operator!=(const A& a, const B& b)
+{
+    return __relate(a, b) != 0;
+}
+template<class A, class B> inline __if_mixed<A, B, bool> operator<(const A& a, const B& b)
+{
+    return __relate(a, b) == -1;
+}
+template<class A, class B> inline __if_mixed<A, B, bool> operator>(const A& a, const B& b)
+{
+    return __relate(a, b) == 1;
+}
+template<class A, class B> inline __if_mixed<A, B, bool> operator<=(const A& a, const B& b)
+{
+    int r = __relate(a, b);
+    return r == -1 || r == 0;
+}
+template<class A, class B> inline __if_mixed<A, B, bool> operator>=(const A& a, const B& b)
+{
+    int r = __relate(a, b);
+    return r == 1 || r == 0;
+}
 
 // Concatenation and addition.
 variant __plus(const variant& a, const variant& b);
 variant __plus(const variant& a, const string& b);
 variant __plus(const variant& a, double b);
-template<int L, int R> struct __pair {};
-template<class A, class B> inline string __add(const A& a, const B& b, __pair<2, 2>) { return string::concat(__text(a), __text(b)); }
-template<class A, class B> inline variant __add(const A& a, const B& b, __pair<2, 1>) { return variant(string::concat(__text(a), __text(b))); }
-template<class A, class B> inline variant __add(const A& a, const B& b, __pair<2, 3>) { return variant(string::concat(__text(a), __text(b))); }
-template<class A, class B, int R> inline variant __add(const A& a, const B& b, __pair<1, R>) { return variant(__num(a) + __num(b)); }
+template<int L, int R> struct __pair {
+};
+template<class A, class B> inline string __add(const A& a, const B& b, __pair<2, 2>)
+{
+    return string::concat(__text(a), __text(b));
+}
+template<class A, class B> inline variant __add(const A& a, const B& b, __pair<2, 1>)
+{
+    return variant(string::concat(__text(a), __text(b)));
+}
+template<class A, class B> inline variant __add(const A& a, const B& b, __pair<2, 3>)
+{
+    return variant(string::concat(__text(a), __text(b)));
+}
+template<class A, class B, int R> inline variant __add(const A& a, const B& b, __pair<1, R>)
+{
+    return variant(__num(a) + __num(b));
+}
 template<class A, class B> inline variant __add(const A& a, const B& b, __pair<3, 3>) { return __plus(a, b); }
-template<class A, class B> inline variant __add(const A& a, const B& b, __pair<3, 2>) { return __plus(a, __text(b)); }
-template<class A, class B> inline variant __add(const A& a, const B& b, __pair<3, 1>) { return __plus(a, __num(b)); }
+template<class A, class B> inline variant __add(const A& a, const B& b, __pair<3, 2>)
+{
+    return __plus(a, __text(b));
+}
+template<class A, class B> inline variant __add(const A& a, const B& b, __pair<3, 1>)
+{
+    return __plus(a, __num(b));
+}
 
-template<class A, class B>
-inline auto operator+(const A& a, const B& b)
+template<class A, class B> inline auto operator+(const A& a, const B& b)
     -> __if_mixed<A, B, decltype(__add(a, b, __pair<__category<A>::value, __category<B>::value>()))>
 {
     return __add(a, b, __pair<__category<A>::value, __category<B>::value>());
@@ -361,51 +483,94 @@ inline auto operator+(const A& a, const B& b)
 
 // A temporary string on the left grows in place when nobody else holds it,
 // so that a + b + c copies a only once.
-template<class B> inline typename std::enable_if<__category<B>::value == 2, string>::type
-operator+(string&& a, const B& b)
+template<class B>
+inline typename std::enable_if<__category<B>::value == 2, string>::type operator+(string&& a, const B& b)
 {
     a += __text(b);
     return static_cast<string&&>(a);
 }
 
 // Numeric operators on the number members; %, ^, &, | on int32 values.
-template<class A, class B> inline __if_mixed<A, B, variant> operator-(const A& a, const B& b) { return variant(__num(a) - __num(b)); }
-template<class A, class B> inline __if_mixed<A, B, variant> operator*(const A& a, const B& b) { return variant(__num(a) * __num(b)); }
-template<class A, class B> inline __if_mixed<A, B, variant> operator/(const A& a, const B& b) { return variant(__num(a) / __num(b)); }
-template<class A, class B> inline __if_mixed<A, B, variant> operator%(const A& a, const B& b) { return variant(__modulo(__to_int32(__num(a)), __to_int32(__num(b)))); }
-template<class A, class B> inline __if_mixed<A, B, variant> operator^(const A& a, const B& b) { return variant(__to_int32(__num(a)) ^ __to_int32(__num(b))); }
-template<class A, class B> inline __if_mixed<A, B, variant> operator&(const A& a, const B& b) { return variant(__to_int32(__num(a)) & __to_int32(__num(b))); }
-template<class A, class B> inline __if_mixed<A, B, variant> operator|(const A& a, const B& b) { return variant(__to_int32(__num(a)) | __to_int32(__num(b))); }
+template<class A, class B> inline __if_mixed<A, B, variant> operator-(const A& a, const B& b)
+{
+    return variant(__num(a) - __num(b));
+}
+template<class A, class B> inline __if_mixed<A, B, variant> operator*(const A& a, const B& b)
+{
+    return variant(__num(a) * __num(b));
+}
+template<class A, class B> inline __if_mixed<A, B, variant> operator/(const A& a, const B& b)
+{
+    return variant(__num(a) / __num(b));
+}
+template<class A, class B> inline __if_mixed<A, B, variant> operator%(const A& a, const B& b)
+{
+    return variant(__modulo(__to_int32(__num(a)), __to_int32(__num(b))));
+}
+template<class A, class B> inline __if_mixed<A, B, variant> operator^(const A& a, const B& b)
+{
+    return variant(__to_int32(__num(a)) ^ __to_int32(__num(b)));
+}
+template<class A, class B> inline __if_mixed<A, B, variant> operator&(const A& a, const B& b)
+{
+    return variant(__to_int32(__num(a)) & __to_int32(__num(b)));
+}
+template<class A, class B> inline __if_mixed<A, B, variant> operator|(const A& a, const B& b)
+{
+    return variant(__to_int32(__num(a)) | __to_int32(__num(b)));
+}
 
 // Logical operators with a text operand (variants and numbers use the
 // built-in ones through the number conversion).
 template<class A, class B> struct __with_text
-    : std::integral_constant<bool, __mixed<A, B>::value && (__category<A>::value == 2 || __category<B>::value == 2)> {};
-template<class A, class B> inline typename std::enable_if<__with_text<A, B>::value, bool>::type
-operator&&(const A& a, const B& b) { return __num(a) != 0 && __num(b) != 0; }
-template<class A, class B> inline typename std::enable_if<__with_text<A, B>::value, bool>::type
-operator||(const A& a, const B& b) { return __num(a) != 0 || __num(b) != 0; }
+    : std::integral_constant<bool, __mixed<A, B>::value &&
+                                       (__category<A>::value == 2 || __category<B>::value == 2)> {
+};
+template<class A, class B>
+inline typename std::enable_if<__with_text<A, B>::value, bool>::type operator&&(const A& a, const B& b)
+{
+    return __num(a) != 0 && __num(b) != 0;
+}
+template<class A, class B>
+inline typename std::enable_if<__with_text<A, B>::value, bool>::type operator||(const A& a, const B& b)
+{
+    return __num(a) != 0 || __num(b) != 0;
+}
 
 // Prefix operators.
 template<class A> inline __if_kiln<A, variant> operator-(const A& a) { return variant(-__num(a)); }
 template<class A> inline __if_kiln<A, variant> operator+(const A& a) { return variant(__num(a)); }
 template<class A> inline __if_kiln<A, bool> operator!(const A& a) { return __num(a) == 0; }
-template<class A> inline __if_kiln<A, variant> operator~(const A& a) { return variant(~__to_int32(__num(a))); }
+template<class A> inline __if_kiln<A, variant> operator~(const A& a)
+{
+    return variant(~__to_int32(__num(a)));
+}
 
 template<class T> inline string& string::operator+=(const T& x) { return *this = __text(*this + x); }
-template<class T> inline apistring& apistring::operator+=(const T& x) { return *this = apistring(__text(*this + x)); }
+template<class T> inline apistring& apistring::operator+=(const T& x)
+{
+    return *this = apistring(__text(*this + x));
+}
 template<class T> inline variant& variant::operator+=(const T& x) { return *this = variant(*this + x); }
-template<class T> inline variant& variant::operator-=(const T& x) { return *this = variant(__num(*this) - __num(x)); }
-template<class T> inline variant& variant::operator*=(const T& x) { return *this = variant(__num(*this) * __num(x)); }
-template<class T> inline variant& variant::operator/=(const T& x) { return *this = variant(__num(*this) / __num(x)); }
+template<class T> inline variant& variant::operator-=(const T& x)
+{
+    return *this = variant(__num(*this) - __num(x));
+}
+template<class T> inline variant& variant::operator*=(const T& x)
+{
+    return *this = variant(__num(*this) * __num(x));
+}
+template<class T> inline variant& variant::operator/=(const T& x)
+{
+    return *this = variant(__num(*this) / __num(x));
+}
 
 // ---------------------------------------------------------------------------
 // ref<T>: a counted reference {T* p; bool borrowed}. It can be declared,
 // copied and destroyed while T is incomplete: it counts through the
 // kln::object at offset 0 (single inheritance).
 
-template<class T> class ref
-{
+template<class T> class ref {
 public:
     ref() noexcept : p(nullptr), borrowed(false) {}
     ref(T* target) noexcept;
@@ -426,8 +591,14 @@ public:
     bool borrowed;
 };
 
-template<class T, class U> inline bool operator==(const ref<T>& a, const ref<U>& b) { return a.__object() == b.__object(); }
-template<class T, class U> inline bool operator!=(const ref<T>& a, const ref<U>& b) { return a.__object() != b.__object(); }
+template<class T, class U> inline bool operator==(const ref<T>& a, const ref<U>& b)
+{
+    return a.__object() == b.__object();
+}
+template<class T, class U> inline bool operator!=(const ref<T>& a, const ref<U>& b)
+{
+    return a.__object() != b.__object();
+}
 
 // Runs Terminate() and frees `o` once its count has reached 0.
 void __destroy(object* o);
@@ -436,8 +607,7 @@ void __destroy(object* o);
 // object: the root of every Kiln class. Its virtual members keep this order
 // in every class's table; generated classes append theirs.
 
-class object
-{
+class object {
 public:
     object(bool init = true) : __refcnt(0) { (void)init; }
 
@@ -461,14 +631,35 @@ public:
     int __refcnt;
 };
 
-inline void __retain(object* o) { if (o) ++o->__refcnt; }
-inline void __unref(object* o) { if (o && --o->__refcnt == 0) __destroy(o); }
+inline void __retain(object* o)
+{
+    if (o) ++o->__refcnt;
+}
+inline void __unref(object* o)
+{
+    if (o && --o->__refcnt == 0) __destroy(o);
+}
 
-template<class T> inline ref<T>::ref(T* target) noexcept : p(target), borrowed(false) { __retain(__object()); }
-template<class T> inline ref<T>::ref(T* target, bool borrow) noexcept : p(target), borrowed(borrow) { if (!borrowed) __retain(__object()); }
-template<class T> inline ref<T>::ref(const ref& r) noexcept : p(r.p), borrowed(false) { __retain(__object()); }
-template<class T> template<class U> inline ref<T>::ref(const ref<U>& r) noexcept : p(r.p), borrowed(false) { __retain(__object()); }
-template<class T> inline ref<T>::~ref() { if (!borrowed) __unref(__object()); }
+template<class T> inline ref<T>::ref(T* target) noexcept : p(target), borrowed(false)
+{
+    __retain(__object());
+}
+template<class T> inline ref<T>::ref(T* target, bool borrow) noexcept : p(target), borrowed(borrow)
+{
+    if (!borrowed) __retain(__object());
+}
+template<class T> inline ref<T>::ref(const ref& r) noexcept : p(r.p), borrowed(false)
+{
+    __retain(__object());
+}
+template<class T> template<class U> inline ref<T>::ref(const ref<U>& r) noexcept : p(r.p), borrowed(false)
+{
+    __retain(__object());
+}
+template<class T> inline ref<T>::~ref()
+{
+    if (!borrowed) __unref(__object());
+}
 template<class T> inline ref<T>& ref<T>::operator=(const ref& r) noexcept
 {
     object* old = borrowed ? nullptr : __object();
@@ -482,23 +673,20 @@ template<class T> inline ref<T>& ref<T>::operator=(const ref& r) noexcept
 // ---------------------------------------------------------------------------
 // Type records: one per class, registered in classlist by its constructor.
 
-struct rtti
-{
+struct rtti {
     virtual string name() = 0;
     virtual ref<object> create() = 0;
     rtti* __next = nullptr;
 };
 
-struct classlist
-{
+struct classlist {
     static void add(rtti* record);
     static rtti* first();
     // The record whose name() equals `name` ignoring case, or null.
     static rtti* find(const string& name);
 };
 
-struct __rtti_object : rtti
-{
+struct __rtti_object : rtti {
     __rtti_object();
     string name();
     ref<object> create();
@@ -512,28 +700,39 @@ extern struct __rtti_object __rtti_object;
 
 [[noreturn]] void __type_mismatch();
 
-template<class T> inline T __number_to(double d, std::true_type /*integral*/) { return static_cast<T>(__wrap32(d)); }
+template<class T> inline T __number_to(double d, std::true_type /*integral*/)
+{
+    return static_cast<T>(__wrap32(d));
+}
 template<class T> inline T __number_to(double d, std::false_type) { return static_cast<T>(d); }
 template<class T> inline T __number_cast(double d) { return __number_to<T>(d, std::is_integral<T>()); }
 template<> inline bool __number_cast<bool>(double d) { return d != 0; }
 
-template<class T, class X> inline T __integer_cast(const X& x, std::true_type /*integral source*/) { return static_cast<T>(x); }
-template<class T, class X> inline T __integer_cast(const X& x, std::false_type) { return __number_cast<T>(static_cast<double>(x)); }
-
-template<class T, class = void> struct __convert
+template<class T, class X> inline T __integer_cast(const X& x, std::true_type /*integral source*/)
 {
+    return static_cast<T>(x);
+}
+template<class T, class X> inline T __integer_cast(const X& x, std::false_type)
+{
+    return __number_cast<T>(static_cast<double>(x));
+}
+
+template<class T, class = void> struct __convert {
     template<class X, class = typename std::enable_if<std::is_convertible<const X&, T>::value>::type>
-    static T from(const X& x) { return x; }
+    static T from(const X& x)
+    {
+        return x;
+    }
 };
 
 // Number targets (also enumerations).
-template<class T> struct __convert<T, typename std::enable_if<std::is_arithmetic<T>::value>::type>
-{
+template<class T> struct __convert<T, typename std::enable_if<std::is_arithmetic<T>::value>::type> {
     template<class X, class = typename std::enable_if<__category<X>::value == 1>::type>
     static T from(const X& x)
     {
-        return __integer_cast<T>(x, std::integral_constant<bool, (std::is_integral<X>::value || std::is_enum<X>::value)
-                                                                  && !std::is_same<T, bool>::value && !std::is_enum<T>::value>());
+        return __integer_cast<T>(x, std::integral_constant < bool,
+                                 (std::is_integral<X>::value || std::is_enum<X>::value) &&
+                                     !std::is_same<T, bool>::value && !std::is_enum<T>::value > ());
     }
     static T from(const variant& v) { return __number_cast<T>(v.num()); }
     static T from(const string& s) { return __number_cast<T>(__parse_number(s)); }
@@ -541,43 +740,49 @@ template<class T> struct __convert<T, typename std::enable_if<std::is_arithmetic
     static T from(const char* p) { return from(string(p)); }
     template<int n> static T from(const flstring<n>& f) { return from(string(f)); }
 };
-template<class T> struct __convert<T, typename std::enable_if<std::is_enum<T>::value>::type>
-{
+template<class T> struct __convert<T, typename std::enable_if<std::is_enum<T>::value>::type> {
     template<class X> static auto from(const X& x) -> decltype(static_cast<T>(__convert<int>::from(x)))
     {
         return static_cast<T>(__convert<int>::from(x));
     }
 };
 
-template<> struct __convert<string>
-{
+template<> struct __convert<string> {
     template<class X, class = typename std::enable_if<__category<X>::value != 0>::type>
-    static string from(const X& x) { return __text(x); }
+    static string from(const X& x)
+    {
+        return __text(x);
+    }
 };
 
-template<> struct __convert<apistring>
-{
+template<> struct __convert<apistring> {
     static apistring from(const apistring& a) { return a; }
     template<class X, class = typename std::enable_if<__category<X>::value != 0>::type>
-    static apistring from(const X& x) { return apistring(__text(x)); }
+    static apistring from(const X& x)
+    {
+        return apistring(__text(x));
+    }
 };
 
-template<> struct __convert<variant>
-{
+template<> struct __convert<variant> {
     template<class X, class = typename std::enable_if<__category<X>::value != 0>::type>
-    static variant from(const X& x) { return variant(x); }
+    static variant from(const X& x)
+    {
+        return variant(x);
+    }
 };
 
-template<int n> struct __convert<flstring<n> >
-{
+template<int n> struct __convert<flstring<n> > {
     static flstring<n> from(const flstring<n>& f) { return f; }
     template<class X, class = typename std::enable_if<__category<X>::value != 0>::type>
-    static flstring<n> from(const X& x) { return flstring<n>(__text(x)); }
+    static flstring<n> from(const X& x)
+    {
+        return flstring<n>(__text(x));
+    }
 };
 
 // References: down-casts are checked; a number 0 gives null.
-template<class T> struct __convert<ref<T> >
-{
+template<class T> struct __convert<ref<T> > {
     template<class U> static ref<T> from(const ref<U>& r)
     {
         if (!r.p) return ref<T>();
@@ -585,7 +790,8 @@ template<class T> struct __convert<ref<T> >
         if (!target) __type_mismatch();
         return ref<T>(target);
     }
-    template<class X, class = typename std::enable_if<__category<X>::value == 1 || __category<X>::value == 3>::type>
+    template<class X,
+             class = typename std::enable_if<__category<X>::value == 1 || __category<X>::value == 3>::type>
     static ref<T> from(const X& x)
     {
         if (__category<X>::value == 3 && __left_is_text(x)) __type_mismatch();
@@ -595,12 +801,15 @@ template<class T> struct __convert<ref<T> >
 };
 
 // ANY: pointers pass, numbers become addresses, texts give their pointer.
-template<> struct __convert<void*>
-{
+template<> struct __convert<void*> {
     static void* from(void* p) { return p; }
     static void* from(const void* p) { return const_cast<void*>(p); }
-    template<class X, class = typename std::enable_if<__category<X>::value == 1 || __category<X>::value == 3>::type>
-    static void* from(const X& x) { return reinterpret_cast<void*>(static_cast<std::size_t>(__wrap32(__num(x)))); }
+    template<class X,
+             class = typename std::enable_if<__category<X>::value == 1 || __category<X>::value == 3>::type>
+    static void* from(const X& x)
+    {
+        return reinterpret_cast<void*>(static_cast<std::size_t>(__wrap32(__num(x))));
+    }
     static void* from(const string& s) { return s.text(); }
     static void* from(const apistring& a) { return a.text(); }
 };
@@ -618,14 +827,16 @@ inline string&& conv(string*, string&& x) { return static_cast<string&&>(x); }
 // event: one bound handler, an object (held uncounted) and one of its
 // methods taking a reference to the handler's parameter class.
 
-class event
-{
+class event {
 public:
     event() : target(nullptr), invoke(nullptr) {}
 
     template<class C, class B, class X> static event bind(C* instance, void (B::*handler)(ref<X>));
     void set(const event& e) { *this = e; }
-    template<class C, class B, class X> void set(C* instance, void (B::*handler)(ref<X>)) { *this = bind(instance, handler); }
+    template<class C, class B, class X> void set(C* instance, void (B::*handler)(ref<X>))
+    {
+        *this = bind(instance, handler);
+    }
 
     template<class A> void raise(const A& argument) { fire(conv((ref<object>*)0, argument)); }
     bool bound() const { return invoke != nullptr; }
@@ -633,16 +844,19 @@ public:
 private:
     typedef void (object::*any_method)(ref<object>);
     typedef void (*invoker)(void* target, const char* method, const ref<object>& argument);
-    template<class B, class X> static void call(void* target, const char* method, const ref<object>& argument);
-    void fire(const ref<object>& argument) { if (invoke) invoke(target, method, argument); }
+    template<class B, class X>
+    static void call(void* target, const char* method, const ref<object>& argument);
+    void fire(const ref<object>& argument)
+    {
+        if (invoke) invoke(target, method, argument);
+    }
 
     void* target;
     invoker invoke;
     char method[sizeof(any_method)];
 };
 
-template<class B, class X>
-void event::call(void* target, const char* method, const ref<object>& argument)
+template<class B, class X> void event::call(void* target, const char* method, const ref<object>& argument)
 {
     void (B::*handler)(ref<X>);
     __builtin_memcpy(&handler, method, sizeof handler);
@@ -650,8 +864,7 @@ void event::call(void* target, const char* method, const ref<object>& argument)
     (static_cast<B*>(target)->*handler)(typed);
 }
 
-template<class C, class B, class X>
-event event::bind(C* instance, void (B::*handler)(ref<X>))
+template<class C, class B, class X> event event::bind(C* instance, void (B::*handler)(ref<X>))
 {
     static_assert(sizeof handler == sizeof(any_method), "member pointers share one size");
     event e;
@@ -669,21 +882,22 @@ template<class C, class B, class X> inline event conv(event*, C* instance, void 
 // ---------------------------------------------------------------------------
 // Console print and input.
 
-struct printer
-{
+struct printer {
     printer& operator<<(const variant& v);
     printer& operator<<(const string& s);
     printer& operator<<(const apistring& a) { return *this << string(a); }
     printer& operator<<(const char* p) { return *this << string(p); }
     template<int n> printer& operator<<(const flstring<n>& f) { return *this << string(f); }
     template<class N, class = typename std::enable_if<__category<N>::value == 1>::type>
-    printer& operator<<(N n) { return number(static_cast<double>(n)); }
+    printer& operator<<(N n)
+    {
+        return number(static_cast<double>(n));
+    }
     printer& number(double d);
 };
 extern printer print;
 
-struct reader
-{
+struct reader {
     // One line of standard input converted to the target; at end of input
     // the target is left unchanged.
     template<class T> reader& operator>>(T& target)
@@ -703,12 +917,15 @@ extern reader input;
 [[noreturn]] void __subscript_out_of_range();
 
 // A growable sequence of T (the storage of arrays and containers).
-template<class T> class __sequence
-{
+template<class T> class __sequence {
 public:
     __sequence() : items(nullptr), count(0), capacity(0) {}
     __sequence(const __sequence& other) : __sequence() { *this = other; }
-    ~__sequence() { clear(); __free(items); }
+    ~__sequence()
+    {
+        clear();
+        __free(items);
+    }
 
     __sequence& operator=(const __sequence& other)
     {
@@ -738,7 +955,10 @@ public:
         for (int i = position; i + 1 < count; ++i) items[i] = items[i + 1];
         items[--count].~T();
     }
-    void clear() { while (count > 0) items[--count].~T(); }
+    void clear()
+    {
+        while (count > 0) items[--count].~T();
+    }
     void resize(int n)
     {
         clear();
@@ -754,7 +974,10 @@ private:
         if (grown < n) grown = n;
         if (static_cast<std::size_t>(grown) > static_cast<std::size_t>(-1) / sizeof(T)) __out_of_memory();
         T* larger = static_cast<T*>(__alloc_zeroed(sizeof(T) * static_cast<std::size_t>(grown)));
-        for (int i = 0; i < count; ++i) { new (larger + i) T(items[i]); items[i].~T(); }
+        for (int i = 0; i < count; ++i) {
+            new (larger + i) T(items[i]);
+            items[i].~T();
+        }
         __free(items);
         items = larger;
         capacity = grown;
@@ -766,14 +989,14 @@ private:
 // A store of the current element into a loop variable of any type, made by
 // kln::ptr(v). It converts as conv does; a conversion that Kiln does not
 // allow throws "type mismatch".
-class __slot
-{
+class __slot {
 public:
     virtual void number(double d) const = 0;
     virtual void text(const string& s) const = 0;
     virtual void value(const variant& v) const = 0;
     virtual void reference(const ref<object>& r) const = 0;
     virtual void record(const void* p, const type_info& type) const = 0;
+
 protected:
     ~__slot() {}
 };
@@ -784,15 +1007,18 @@ template<class V, class X> inline auto __store(V& target, const X& x, int) -> de
 }
 template<class V, class X> inline void __store(V&, const X&, long) { __type_mismatch(); }
 
-template<class V> class __slot_of : public __slot
-{
+template<class V> class __slot_of : public __slot {
 public:
     explicit __slot_of(V& v) : target(__builtin_addressof(v)) {}
     void number(double d) const override { __store(*target, d, 0); }
     void text(const string& s) const override { __store(*target, s, 0); }
     void value(const variant& v) const override { __store(*target, v, 0); }
     void reference(const ref<object>& r) const override { __store(*target, r, 0); }
-    void record(const void* p, const type_info& type) const override { copy_record(p, type, std::is_copy_assignable<V>()); }
+    void record(const void* p, const type_info& type) const override
+    {
+        copy_record(p, type, std::is_copy_assignable<V>());
+    }
+
 private:
     void copy_record(const void* p, const type_info& type, std::true_type) const
     {
@@ -806,16 +1032,33 @@ private:
 template<class V> inline __slot_of<V> ptr(V& v) { return __slot_of<V>(v); }
 
 // Hands one element to a slot by its category.
-template<class E> inline void __put(const __slot& s, const E& e, std::integral_constant<int, 1>) { s.number(static_cast<double>(e)); }
-template<class E> inline void __put(const __slot& s, const E& e, std::integral_constant<int, 2>) { s.text(__text(e)); }
-template<class E> inline void __put(const __slot& s, const E& e, std::integral_constant<int, 3>) { s.value(e); }
-template<class E> inline void __put(const __slot& s, const E& e, std::integral_constant<int, 0>) { s.record(__builtin_addressof(e), typeid(E)); }
-template<class E> inline void __put(const __slot& s, const E& e) { __put(s, e, std::integral_constant<int, __category<E>::value>()); }
-template<class T> inline void __put(const __slot& s, const ref<T>& r) { s.reference(ref<object>(r.__object())); }
+template<class E> inline void __put(const __slot& s, const E& e, std::integral_constant<int, 1>)
+{
+    s.number(static_cast<double>(e));
+}
+template<class E> inline void __put(const __slot& s, const E& e, std::integral_constant<int, 2>)
+{
+    s.text(__text(e));
+}
+template<class E> inline void __put(const __slot& s, const E& e, std::integral_constant<int, 3>)
+{
+    s.value(e);
+}
+template<class E> inline void __put(const __slot& s, const E& e, std::integral_constant<int, 0>)
+{
+    s.record(__builtin_addressof(e), typeid(E));
+}
+template<class E> inline void __put(const __slot& s, const E& e)
+{
+    __put(s, e, std::integral_constant<int, __category<E>::value>());
+}
+template<class T> inline void __put(const __slot& s, const ref<T>& r)
+{
+    s.reference(ref<object>(r.__object()));
+}
 
 // FOR EACH: made by iterate(), deleted by the generated loop.
-class iterator
-{
+class iterator {
 public:
     virtual ~iterator() {}
     virtual bool next(const __slot& value) = 0;
@@ -832,8 +1075,7 @@ public:
 string __position_key(int position);
 
 // Walks a container by position and stops at its current end.
-template<class C> class __position_iterator : public iterator
-{
+template<class C> class __position_iterator : public iterator {
 public:
     explicit __position_iterator(C& c) : container(c), position(0) {}
     bool next(const __slot& value) override
@@ -849,6 +1091,7 @@ public:
         __put(value, container.__at(position++));
         return true;
     }
+
 private:
     C& container;
     int position;
@@ -858,18 +1101,24 @@ template<class I> inline int __index(const I& i) { return conv((int*)0, i); }
 
 // array<T>: up to four dimensions, each given as a pair of bounds (put in
 // order, smaller first).
-template<class T> class array
-{
+template<class T> class array {
 public:
     array() : dimensions(0) {}
     template<class... B, class = typename std::enable_if<(sizeof...(B) > 0)>::type>
-    explicit array(const B&... bounds) : dimensions(0) { redim(bounds...); }
+    explicit array(const B&... bounds) : dimensions(0)
+    {
+        redim(bounds...);
+    }
 
-    void redim() { elements.clear(); dimensions = 0; }
+    void redim()
+    {
+        elements.clear();
+        dimensions = 0;
+    }
     template<class... B> void redim(const B&... bounds)
     {
         static_assert(sizeof...(B) % 2 == 0 && sizeof...(B) <= 8, "one to four pairs of bounds");
-        int values[] = { __index(bounds)... };
+        int values[] = {__index(bounds)...};
         const int count = static_cast<int>(sizeof...(B)) / 2;
         int low[count], size[count];
         long long total = 1;
@@ -884,19 +1133,30 @@ public:
         // them fails, so that no index reaches past the elements.
         dimensions = 0;
         elements.resize(static_cast<int>(total));
-        for (int d = 0; d < count; ++d) { lower[d] = low[d]; extent[d] = size[d]; }
+        for (int d = 0; d < count; ++d) {
+            lower[d] = low[d];
+            extent[d] = size[d];
+        }
         dimensions = count;
     }
 
     array& operator()() { return *this; }
     template<class... I> T& operator()(const I&... indices)
     {
-        int values[] = { __index(indices)... };
+        int values[] = {__index(indices)...};
         return elements[offset(values, static_cast<int>(sizeof...(I)))];
     }
 
-    int lbound(int dimension = 1) const { check_dimension(dimension); return lower[dimension - 1]; }
-    int ubound(int dimension = 1) const { check_dimension(dimension); return lower[dimension - 1] + extent[dimension - 1] - 1; }
+    int lbound(int dimension = 1) const
+    {
+        check_dimension(dimension);
+        return lower[dimension - 1];
+    }
+    int ubound(int dimension = 1) const
+    {
+        check_dimension(dimension);
+        return lower[dimension - 1] + extent[dimension - 1] - 1;
+    }
     iterator* iterate() { return new __position_iterator<array>(*this); }
 
     int __size() const { return elements.size(); }
@@ -915,7 +1175,10 @@ private:
         }
         return position;
     }
-    void check_dimension(int dimension) const { if (dimension < 1 || dimension > dimensions) __subscript_out_of_range(); }
+    void check_dimension(int dimension) const
+    {
+        if (dimension < 1 || dimension > dimensions) __subscript_out_of_range();
+    }
 
     __sequence<T> elements;
     int dimensions;
@@ -928,11 +1191,13 @@ template<class T> inline int ubound(array<T>& a, int dimension = 1) { return a.u
 
 // Equality of elements for removeitem: references by identity.
 template<class T> inline bool __same(const T& a, const T& b) { return a == b; }
-template<class T> inline bool __same(const ref<T>& a, const ref<T>& b) { return a.__object() == b.__object(); }
+template<class T> inline bool __same(const ref<T>& a, const ref<T>& b)
+{
+    return a.__object() == b.__object();
+}
 
 // collection<T>: positions count from 0.
-template<class T> class collection
-{
+template<class T> class collection {
 public:
     void add(const T& value) { elements.push(value); }
     template<class I> void add(const T& value, const I& position)
@@ -945,7 +1210,10 @@ public:
     void removeitem(const T& value)
     {
         for (int i = 0; i < elements.size(); ++i)
-            if (__same(elements[i], value)) { elements.erase(i); return; }
+            if (__same(elements[i], value)) {
+                elements.erase(i);
+                return;
+            }
     }
     int length() const { return elements.size(); }
     void clear() { elements.clear(); }
@@ -957,25 +1225,38 @@ public:
     string __key(int position) const { return __position_key(position); }
 
 private:
-    int checked(int i) const { if (i < 0 || i >= elements.size()) __subscript_out_of_range(); return i; }
+    int checked(int i) const
+    {
+        if (i < 0 || i >= elements.size()) __subscript_out_of_range();
+        return i;
+    }
     __sequence<T> elements;
 };
 
 // The positions of a dictionary's keys, hashed (keys compare byte-exact).
 // Appended keys are indexed on the next look-up.
-class __key_index
-{
+class __key_index {
 public:
     __key_index() : slots(nullptr), capacity(0), indexed(0) {}
     __key_index(const __key_index&) : __key_index() {}
-    __key_index& operator=(const __key_index&) { invalidate(); return *this; }
+    __key_index& operator=(const __key_index&)
+    {
+        invalidate();
+        return *this;
+    }
     ~__key_index() { __free(slots); }
 
     // Position of `key` among `keys`, or -1.
     int find(const __sequence<string>& keys, const string& key);
     // The key at `position` has been removed from `keys`.
     void erased(const __sequence<string>& keys, int position);
-    void invalidate() { indexed = 0; capacity = 0; __free(slots); slots = nullptr; }
+    void invalidate()
+    {
+        indexed = 0;
+        capacity = 0;
+        __free(slots);
+        slots = nullptr;
+    }
 
 private:
     void catch_up(const __sequence<string>& keys);
@@ -992,10 +1273,12 @@ private:
 inline string __own_copy(const string& s) { return s.is_raw() ? s : string(s.chars(), s.length()); }
 
 // dictionary<T>: string keys, byte-exact, iterated in insertion order.
-template<class T> class dictionary
-{
+template<class T> class dictionary {
 public:
-    template<class K> bool contains(const K& key) const { return index.find(keys, conv((string*)0, key)) >= 0; }
+    template<class K> bool contains(const K& key) const
+    {
+        return index.find(keys, conv((string*)0, key)) >= 0;
+    }
     template<class K> void remove(const K& key)
     {
         int i = index.find(keys, conv((string*)0, key));
@@ -1004,10 +1287,18 @@ public:
     void removeitem(const T& value)
     {
         for (int i = 0; i < values.size(); ++i)
-            if (__same(values[i], value)) { erase(i); return; }
+            if (__same(values[i], value)) {
+                erase(i);
+                return;
+            }
     }
     int length() const { return keys.size(); }
-    void clear() { keys.clear(); values.clear(); index.invalidate(); }
+    void clear()
+    {
+        keys.clear();
+        values.clear();
+        index.invalidate();
+    }
     // A missing key is added with a default element.
     template<class K> T& operator()(const K& key)
     {
@@ -1023,12 +1314,22 @@ public:
     string __key(int position) const { return __own_copy(keys[position]); }
 
 private:
-    void erase(int i) { keys.erase(i); values.erase(i); index.erased(keys, i); }
+    void erase(int i)
+    {
+        keys.erase(i);
+        values.erase(i);
+        index.erased(keys, i);
+    }
     // A new entry with a default element; nothing is added when that fails.
     int append(const string& key)
     {
         values.push(T());
-        try { keys.push(__own_copy(key)); } catch (...) { values.erase(values.size() - 1); throw; }
+        try {
+            keys.push(__own_copy(key));
+        } catch (...) {
+            values.erase(values.size() - 1);
+            throw;
+        }
         return keys.size() - 1;
     }
     __sequence<string> keys;
@@ -1081,6 +1382,6 @@ int __call_proc(int address, int count, const int* args);
 // Calls the handler at `address` with a counted reference to `e`.
 void __call_event(int address, kln::ref<kln::object> e);
 
-} // namespace kln
+}  // namespace kln
 
 #endif
