@@ -105,7 +105,9 @@ thread_texts* this_thread_texts()
     }
     kept->count = slot_count;
     kept->texts = texts;
-    for (int i = 0; i < slot_count; ++i) new (&texts[i]) string(string::from_handle(nullptr));
+    // By pointer arithmetic: a string's operator& hands out its text, which
+    // would read the uninitialised slot.
+    for (int i = 0; i < slot_count; ++i) new (texts + i) string(string::from_handle(nullptr));
     EnterCriticalSection(&texts_lock);
     kept->next = all_texts;
     all_texts = kept;
