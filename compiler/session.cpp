@@ -6,6 +6,7 @@
 #include "module_file.h"
 #include "rebuilds.h"
 
+#include <sched.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -254,6 +255,16 @@ private:
     std::vector<std::vector<std::string>> predicted_imports_;  // per job: its module file's import list
 };
 
+// The cores this process may run on (a CPU set or pinning leaves fewer than
+// the machine has), else the machine's online cores.
+int usable_core_count()
+{
+    cpu_set_t cores;
+    if (sched_getaffinity(0, sizeof cores, &cores) == 0 && CPU_COUNT(&cores) > 0) return CPU_COUNT(&cores);
+    long online = sysconf(_SC_NPROCESSORS_ONLN);
+    return online > 0 ? int(online) : 1;
+}
+
 }  // namespace
 
 void session::rebuild_stale_imports(const compiler& top, bool debug)
@@ -271,8 +282,7 @@ int rebuild_limit_from_environment()
     char* end = nullptr;
     long limit = text ? std::strtol(text, &end, 10) : 0;
     if (text && *text && *end == '\0' && limit > 0) return int(std::min(limit, 1024L));
-    long cores = sysconf(_SC_NPROCESSORS_ONLN);
-    return cores > 0 ? int(cores) : 1;
+    return usable_core_count();
 }
 
 std::string error_line_of_current_exception()

@@ -27,8 +27,8 @@ struct session {
     void rebuild_stale_imports(const compiler& top, bool debug);
 };
 
-// KLN_JOBS: how many rebuilds may run side by side; the machine's core
-// count when it is not a positive number.
+// KLN_JOBS: how many rebuilds may run side by side; when it is not a
+// positive number, the count of cores this process may run on.
 int rebuild_limit_from_environment();
 
 // The one line that reports the exception being handled, as kln prints it.

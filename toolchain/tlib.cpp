@@ -1,5 +1,6 @@
 #include "tlib.h"
 
+#include "archiver_plugin.h"
 #include "child_process.h"
 #include "frontend.h"
 #include "text.h"
@@ -35,9 +36,20 @@ LibraryEdit parse_command(const std::string& word)
     throw Failure("unsupported command '" + word + "'");
 }
 
+// Names the cross compiler's LTO plugin to the archiver when it is still
+// there. Left to find plugins itself, the archiver loads every one in its
+// plugin folders, and a large one there (an LLVM linker plugin) takes
+// several times as long to load as a small library takes to update; the
+// library it writes is the same.
+std::vector<std::string> with_archiver_plugin(std::vector<std::string> command)
+{
+    if (file_exists(cross_archiver_plugin)) command.insert(command.begin() + 1, {"--plugin", cross_archiver_plugin});
+    return command;
+}
+
 ChildResult run_archiver(const std::vector<std::string>& command, Report& report)
 {
-    ChildResult result = run_child(command);
+    ChildResult result = run_child(with_archiver_plugin(command));
     if (!result.succeeded) {
         for (const std::string& line : result.output) report.line("Error " + line);
         throw Failure(failure_reason(cross_archiver, result));
