@@ -2,6 +2,8 @@
 # sourced after wine-lib.sh. Sets work (a scratch folder, removed at the
 # end, with the program in $work/app) and gives:
 #   start_kforge [ARGS...]   start it and wait for its main window
+#   focus_kforge             give its main window the keyboard
+#   menu KEY ITEM-KEY...     a menu command chosen with the keyboard (alt+f x)
 #   close_kforge             File, Exit; wait for its end and its status 0
 #   read_value KEY NAME      a value under the product's registry key
 #   fail TEXT                end the test
@@ -43,11 +45,13 @@ start_kforge() {  # [ARGS...]
     pid=$!
     "$KILN_HARNESS/winwait-window" -t 30 "^$title\$" >/dev/null || fail "no main window titled '$title'"
 }
+focus_kforge() { xdotool search --name "^$title\$" windowfocus --sync 2>/dev/null || true; }
+menu() {  # KEY ITEM-KEY...
+    focus_kforge
+    "$KILN_HARNESS/winmenu" -t 20 "$@" || fail "no menu opened with $1"
+}
 close_kforge() {
-    xdotool search --name "^$title\$" windowfocus --sync 2>/dev/null || true
-    xdotool key alt+f
-    sleep 0.3
-    xdotool key x
+    menu alt+f x
     local deadline=$((SECONDS + 30))
     while kill -0 "$pid" 2>/dev/null && ((SECONDS < deadline)); do sleep 0.1; done
     kill -0 "$pid" 2>/dev/null && fail "kforge did not end after File, Exit"
