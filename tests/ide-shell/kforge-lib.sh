@@ -64,6 +64,8 @@ close_kforge() {
 #   start_linked [ARGS...]   start_kforge with the link on
 #   kf COMMAND...            run one command; its result lines go to $out
 #   expect_out REGEX TEXT    fail with TEXT unless a line of $out matches
+#   click_tree_item KEY      a click on the Project Explorer's item KEY, waited
+#                            for until the item is the tree's current one
 #   dos PATH                 the DOS name (drive Z:) of a Unix path
 channel=$work/channel
 dos() { local p=$1; echo "Z:${p//\//\\}"; }
@@ -94,4 +96,17 @@ kf() {
 }
 expect_out() {  # REGEX TEXT
     grep -qE -- "$1" <<<"$out" || fail "$2; got: ${out:-nothing}"
+}
+click_tree_item() {  # KEY
+    local left top right bottom deadline
+    kf select-item "$1"
+    read -r _ left top right bottom < <(grep '^screen ' <<<"$out")
+    xdotool mousemove $(((left + right) / 2)) $(((top + bottom) / 2))
+    sleep 0.2
+    xdotool click 1
+    deadline=$((SECONDS + 20))
+    until kf tree && grep -qx "current $1" <<<"$out"; do
+        ((SECONDS < deadline)) || fail "the click on the tree item $1 did not make it current: $out"
+        sleep 0.1
+    done
 }
