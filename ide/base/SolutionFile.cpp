@@ -65,7 +65,7 @@ bool SaveSolution(IniStore& ini, const std::string& path, const SolutionValues& 
         int count = 0;
         for (const ProjectItem& item : items) {
             if (!written) break;
-            if (!IsFileItemKey(item.key) || Trim(item.tag).empty()) continue;
+            if (!IsFileItemKey(item.key) || item.tag.empty()) continue;
             ++count;
             written = ini.WriteIni(copy, filesSection, "File" + std::to_string(count), RelativePath(folder, item.tag));
         }
@@ -97,9 +97,8 @@ SolutionContents ReadSolution(IniStore& ini, const std::string& path,
 
 std::string FindFileItemKey(const std::vector<ProjectItem>& items, const std::string& path)
 {
-    std::string wanted = Trim(path);
     for (const ProjectItem& item : items) {
-        if (IsFileItemKey(item.key) && Trim(item.tag) == wanted) return item.key;
+        if (IsFileItemKey(item.key) && item.tag == path) return item.key;
     }
     return "";
 }
@@ -109,9 +108,11 @@ bool CheckFile(const std::vector<ProjectItem>& items, const std::string& path)
     return !FindFileItemKey(items, path).empty();
 }
 
+bool HasSolutionName(const std::string& solutionName) { return !Trim(solutionName).empty(); }
+
 std::string RootItemText(const std::string& solutionName)
 {
-    return Trim(solutionName).empty() ? "Blank" : solutionName;
+    return HasSolutionName(solutionName) ? solutionName : "Blank";
 }
 
 bool OpensAsSolution(const std::string& path) { return EndsWith(LowerCase(Trim(path)), solutionExtension); }
@@ -127,8 +128,7 @@ std::string DefaultSolutionPath(const std::string& appPath) { return appPath + "
 
 std::string TaskFile(const std::string& solutionPath, const std::string& appPath)
 {
-    std::string trimmed = Trim(solutionPath);
-    return trimmed.empty() ? DefaultSolutionPath(appPath) : trimmed;
+    return solutionPath.empty() ? DefaultSolutionPath(appPath) : solutionPath;
 }
 
 std::vector<std::string> LoadTasks(IniStore& ini, const std::string& file)

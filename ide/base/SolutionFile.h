@@ -25,7 +25,10 @@ struct SolutionValues {
     std::string buildBatch;
 };
 
-// A Project Explorer item as far as the solution file is concerned.
+// A Project Explorer item as far as the solution file is concerned. A
+// file's path was trimmed where it entered the IDE (the open and save
+// dialogs, the solution file, the New Project dialog), so its tag holds
+// no blanks at its ends.
 struct ProjectItem {
     std::string key;  // "file" & n for a file item
     std::string tag;  // the file's full path; empty for an unsaved document and for groups
@@ -48,19 +51,23 @@ bool IsFileItemKey(const std::string& key);
 bool SaveSolution(IniStore& ini, const std::string& path, const SolutionValues& values,
                   const std::vector<ProjectItem>& items);
 
-// Reads the solution at path. Relative Startup, BuildBatch and File values
-// are taken from the solution's folder with their ".." steps applied. File
-// entries that are empty, missing on disk (fileExists) or repeat an earlier
-// entry (ignoring case) are left out.
+// Reads the solution at path. The Startup, BuildBatch and File values are
+// trimmed, and relative ones are taken from the solution's folder with their
+// ".." steps applied. File entries that are empty, missing on disk
+// (fileExists) or repeat an earlier entry (ignoring case) are left out. The
+// name is kept as written, blanks included.
 SolutionContents ReadSolution(IniStore& ini, const std::string& path,
                               const std::function<bool(const std::string&)>& fileExists);
 
-// The key of the first file item whose trimmed tag equals the trimmed path
-// (case-sensitive); empty when no item lists the file.
+// The key of the first file item whose tag equals the path (case-sensitive);
+// empty when no item lists the file.
 std::string FindFileItemKey(const std::vector<ProjectItem>& items, const std::string& path);
 bool CheckFile(const std::vector<ProjectItem>& items, const std::string& path);
 
-// The root item's text: "Blank" for a name of blanks only.
+// A solution has a name unless its name is blanks only. The name itself is
+// kept as the user gave it: the root item shows it and the file keeps it.
+bool HasSolutionName(const std::string& solutionName);
+// The root item's text: the name, or "Blank" when it has none.
 std::string RootItemText(const std::string& solutionName);
 
 // A path opens as a solution when its trimmed text ends in ".ksl" in any case.
@@ -72,7 +79,7 @@ std::string WithSolutionExtension(const std::string& path);
 
 // appPath & "\!default.ksl", the solution used while none is open.
 std::string DefaultSolutionPath(const std::string& appPath);
-// The file the task list lives in: the trimmed solution path, else the default solution.
+// The file the task list lives in: the solution, else the default solution.
 std::string TaskFile(const std::string& solutionPath, const std::string& appPath);
 
 // The non-blank tasks of the "Tasks" section, as written (untrimmed).

@@ -173,7 +173,7 @@ TEST(BuildBuild, TheConfigurationChoosesTheParameterSet)
     UseCompilerAndLinker(env);
     BuildContext context = Context();
     context.activeFileName = "C:\\w\\Hello.kln";
-    context.configuration = " Win32 Debug ";
+    context.configuration = "Win32 Debug";
     BuildBuild(context, env);
     EXPECT_EQ(env.Lines("tool"),
               (Log{"tool [kln -d %FILE%] C:\\w\\Hello.kln", "tool [link.exe -v %FILE%] C:\\w\\Hello.kln"}));
@@ -271,7 +271,7 @@ TEST(BuildExecute, StartsTheProgramBesideTheStartupFileNotInRelease)
         {[] {
              BuildContext c = Context();
              c.solutionPath = "C:\\p\\Demo.ksl";
-             c.startup = " C:\\p\\Main.kln ";
+             c.startup = "C:\\p\\Main.kln";
              c.activeFileName = "C:\\w\\Other.kln";
              return c;
          }(),
@@ -345,7 +345,7 @@ TEST(BuildAll, RunsTheBatchInItsFolderThenStartsTheProgram)
 {
     FakeEnvironment env;
     BuildContext context = Context();
-    context.buildBatch = " C:\\My Projects\\build all.bat ";
+    context.buildBatch = "C:\\My Projects\\build all.bat";
     context.activeFileName = "C:\\w\\Hello.kln";
     EXPECT_EQ(BuildAll(context, env), BuildOutcome::Completed);
     EXPECT_EQ(env.log, (Log{

@@ -95,7 +95,7 @@ TEST(SolutionFile, ASolutionWithoutSavedFilesHasNoFilesSection)
 {
     MemoryIni ini;
     ini.SetText(demo, "[Solution]\r\nName=Old\r\n[Files]\r\nFile1=gone.kln\r\n");
-    SaveSolution(ini, demo, {"Demo", "", ""}, {{"root", ""}, {"file1", "   "}, {"file2", ""}});
+    SaveSolution(ini, demo, {"Demo", "", ""}, {{"root", ""}, {"file1", ""}, {"file2", ""}});
     EXPECT_EQ(ini.Text(demo), "[Solution]\r\nName=Demo\r\nStartup=\r\nBuildBatch=\r\nFilesCount=0\r\n");
 }
 
@@ -168,6 +168,19 @@ TEST(SolutionFile, ReadingTakesTheSolutionValues)
     EXPECT_EQ(read.values.startup, "") << "an empty start-up file stays empty";
     EXPECT_EQ(read.values.buildBatch, "");
     EXPECT_TRUE(read.files.empty());
+}
+
+// The paths enter the IDE here: their blanks are left behind, and every
+// later use takes them as they are.
+TEST(SolutionFile, ReadingTrimsThePaths)
+{
+    MemoryIni ini;
+    ini.SetText(demo, "[Solution]\r\nStartup=  main.kln  \r\nBuildBatch= ..\\make.bat \r\nFilesCount=2\r\n"
+                      "[Files]\r\nFile1=  forms\\about.kln \r\nFile2= E:\\lib\\x.kln\r\n");
+    SolutionContents read = ReadSolution(ini, demo, everyFileExists);
+    EXPECT_EQ(read.values.startup, "C:\\work\\demo\\main.kln");
+    EXPECT_EQ(read.values.buildBatch, "C:\\work\\make.bat");
+    EXPECT_EQ(read.files, (std::vector<std::string>{"C:\\work\\demo\\forms\\about.kln", "E:\\lib\\x.kln"}));
 }
 
 TEST(SolutionFile, ANonNumericCountKeepsTheCounterAndReadsNoFiles)
@@ -252,14 +265,14 @@ TEST(SolutionFile, KeysNumberedUpToTheCountLimitReadOnlyTheKeysThatExist)
     }
 }
 
-TEST(SolutionFile, CheckFileComparesTrimmedTagsCaseSensitively)
+TEST(SolutionFile, CheckFileComparesTagsCaseSensitively)
 {
     const std::vector<ProjectItem> items = {{"libs::x", "C:\\lib\\x.kln"},
-                                            {"file1", " C:\\work\\a.kln "},
+                                            {"file1", "C:\\work\\a.kln"},
                                             {"file2", "C:\\work\\b.kln"},
                                             {"file5", "C:\\work\\b.kln"}};
     EXPECT_TRUE(CheckFile(items, "C:\\work\\a.kln"));
-    EXPECT_TRUE(CheckFile(items, "  C:\\work\\b.kln"));
+    EXPECT_TRUE(CheckFile(items, "C:\\work\\b.kln"));
     EXPECT_FALSE(CheckFile(items, "C:\\WORK\\a.kln"));
     EXPECT_FALSE(CheckFile(items, "C:\\lib\\x.kln")) << "only file items list files";
     EXPECT_FALSE(CheckFile(items, ""));
@@ -269,6 +282,9 @@ TEST(SolutionFile, CheckFileComparesTrimmedTagsCaseSensitively)
 
 TEST(SolutionFile, ANameOfBlanksShowsBlankButIsWrittenAsGiven)
 {
+    EXPECT_FALSE(HasSolutionName("   "));
+    EXPECT_FALSE(HasSolutionName(""));
+    EXPECT_TRUE(HasSolutionName(" Demo "));
     EXPECT_EQ(RootItemText("   "), "Blank");
     EXPECT_EQ(RootItemText(""), "Blank");
     EXPECT_EQ(RootItemText(" Demo "), " Demo ");
@@ -302,8 +318,7 @@ TEST(SolutionTasks, TheTaskFileIsTheSolutionElseTheDefault)
 {
     EXPECT_EQ(DefaultSolutionPath("C:\\kiln"), "C:\\kiln\\!default.ksl");
     EXPECT_EQ(TaskFile("", "C:\\kiln"), "C:\\kiln\\!default.ksl");
-    EXPECT_EQ(TaskFile("   ", "C:\\kiln"), "C:\\kiln\\!default.ksl");
-    EXPECT_EQ(TaskFile(" C:\\work\\demo.ksl ", "C:\\kiln"), "C:\\work\\demo.ksl");
+    EXPECT_EQ(TaskFile("C:\\work\\demo.ksl", "C:\\kiln"), "C:\\work\\demo.ksl");
 }
 
 TEST(SolutionTasks, TasksAreSavedTrimmedAndLoadedWithoutBlanks)

@@ -2,6 +2,8 @@
 # sourced after wine-lib.sh. Sets work (a scratch folder, removed at the
 # end, with the program in $work/app) and gives:
 #   start_kforge [ARGS...]   start it and wait for its main window
+#   focus_kforge             give its main window the keyboard
+#   menu KEY ITEM-KEY...     a menu command chosen with the keyboard (alt+f x)
 #   close_kforge             File, Exit; wait for its end and its status 0
 #   read_value KEY NAME      a value under the product's registry key
 #   fail TEXT                end the test
@@ -43,11 +45,13 @@ start_kforge() {  # [ARGS...]
     pid=$!
     "$KILN_HARNESS/winwait-window" -t 30 "^$title\$" >/dev/null || fail "no main window titled '$title'"
 }
+focus_kforge() { xdotool search --name "^$title\$" windowfocus --sync 2>/dev/null || true; }
+menu() {  # KEY ITEM-KEY...
+    focus_kforge
+    "$KILN_HARNESS/winmenu" -t 20 "$@" || fail "no menu opened with $1"
+}
 close_kforge() {
-    xdotool search --name "^$title\$" windowfocus --sync 2>/dev/null || true
-    xdotool key alt+f
-    sleep 0.3
-    xdotool key x
+    menu alt+f x
     local deadline=$((SECONDS + 30))
     while kill -0 "$pid" 2>/dev/null && ((SECONDS < deadline)); do sleep 0.1; done
     kill -0 "$pid" 2>/dev/null && fail "kforge did not end after File, Exit"
@@ -60,6 +64,8 @@ close_kforge() {
 #   start_linked [ARGS...]   start_kforge with the link on
 #   kf COMMAND...            run one command; its result lines go to $out
 #   expect_out REGEX TEXT    fail with TEXT unless a line of $out matches
+#   click_tree_item KEY      a click on the Project Explorer's item KEY, waited
+#                            for until the item is the tree's current one
 #   dos PATH                 the DOS name (drive Z:) of a Unix path
 channel=$work/channel
 dos() { local p=$1; echo "Z:${p//\//\\}"; }
@@ -90,4 +96,17 @@ kf() {
 }
 expect_out() {  # REGEX TEXT
     grep -qE -- "$1" <<<"$out" || fail "$2; got: ${out:-nothing}"
+}
+click_tree_item() {  # KEY
+    local left top right bottom deadline
+    kf select-item "$1"
+    read -r _ left top right bottom < <(grep '^screen ' <<<"$out")
+    xdotool mousemove $(((left + right) / 2)) $(((top + bottom) / 2))
+    sleep 0.2
+    xdotool click 1
+    deadline=$((SECONDS + 20))
+    until kf tree && grep -qx "current $1" <<<"$out"; do
+        ((SECONDS < deadline)) || fail "the click on the tree item $1 did not make it current: $out"
+        sleep 0.1
+    done
 }

@@ -20,7 +20,7 @@ namespace {
 std::string ScratchSource(const BuildContext& context) { return context.appFolder + "\\b31415926.kln"; }
 std::string ScratchProgram(const BuildContext& context) { return context.appFolder + "\\b31415926.exe"; }
 
-bool IsSolutionBuild(const BuildContext& context) { return !Trim(context.startup).empty(); }
+bool IsSolutionBuild(const BuildContext& context) { return !context.startup.empty(); }
 
 std::string ReleaseFolder(const BuildContext& context) { return GetPath(context.solutionPath) + "\\Release"; }
 
@@ -29,7 +29,7 @@ std::string ReleaseFolder(const BuildContext& context) { return GetPath(context.
 std::string ProgramSource(const BuildContext& context)
 {
     for (const std::string& candidate : {context.startup, context.activeFileName})
-        if (!Trim(candidate).empty()) return Trim(candidate);
+        if (!candidate.empty()) return candidate;
     return ScratchProgram(context);
 }
 
@@ -46,14 +46,14 @@ std::string PrepareSolutionTarget(const BuildContext& context, BuildEnvironment&
     env.CreateFolder(release);
     for (const std::string& file : context.projectFiles)
         if (!env.SaveBuildFile(file)) env.CopyOver(file, release + "\\" + GetFileName(file));
-    return release + "\\" + GetFileName(Trim(context.startup));
+    return release + "\\" + GetFileName(context.startup);
 }
 
 // A single named document is built and run as the editor shows it: its
 // unsaved changes are saved first. False when they could not be saved.
 bool SaveShownDocument(const BuildContext& context, BuildEnvironment& env)
 {
-    return IsSolutionBuild(context) || Trim(context.activeFileName).empty() || env.SaveActiveDocumentChanges();
+    return IsSolutionBuild(context) || context.activeFileName.empty() || env.SaveActiveDocumentChanges();
 }
 
 // None when the document's changes could not be saved.
@@ -61,11 +61,10 @@ std::optional<std::string> ChooseTarget(const BuildContext& context, BuildEnviro
 {
     if (!SaveShownDocument(context, env)) return std::nullopt;
     if (IsSolutionBuild(context)) return PrepareSolutionTarget(context, env);
-    std::string target = Trim(context.activeFileName);
-    if (!target.empty()) return target;
-    target = Trim(ScratchSource(context));
-    env.SaveActiveDocumentAs(target);
-    return target;
+    if (!context.activeFileName.empty()) return context.activeFileName;
+    std::string scratch = ScratchSource(context);
+    env.SaveActiveDocumentAs(scratch);
+    return scratch;
 }
 
 // The tool steps in their folder. Ends early (none) when a step that is
@@ -139,7 +138,7 @@ BuildOutcome BuildBuild(const BuildContext& context, BuildEnvironment& env)
     env.RemoveFile(folder + "\\bcc32.err");
     env.RemoveFile(folder + "\\ilink32.err");
 
-    std::optional<bool> stepFailed = RunToolSteps(target, Trim(context.configuration), env);
+    std::optional<bool> stepFailed = RunToolSteps(target, context.configuration, env);
     if (!stepFailed) return BuildOutcome::EndedEarly;
     if (IsSolutionBuild(context)) env.RemoveMatching(ReleaseFolder(context), "*.kln");
     if (ErrorFilesReportErrors(env) || *stepFailed) return BuildOutcome::EndedEarly;
@@ -154,9 +153,8 @@ BuildOutcome BuildBuild(const BuildContext& context, BuildEnvironment& env)
 BuildOutcome BuildAll(const BuildContext& context, BuildEnvironment& env)
 {
     env.ClearOutput();
-    std::string batch = Trim(context.buildBatch);
-    if (batch.empty() && !Trim(context.activeFileName).empty())
-        batch = GetPath(Trim(context.activeFileName)) + "\\make.bat";
+    std::string batch = context.buildBatch;
+    if (batch.empty() && !context.activeFileName.empty()) batch = GetPath(context.activeFileName) + "\\make.bat";
     if (!batch.empty()) {
         env.SetCurrentFolder(GetPath(batch));
         if (StepFailed(env.ExecCmd(QuoteIfBlank(batch)))) return BuildOutcome::EndedEarly;
@@ -174,7 +172,7 @@ BuildOutcome BuildExecute(const BuildContext& context, BuildEnvironment& env)
 
 BuildOutcome BuildClean(const BuildContext& context, BuildEnvironment& env)
 {
-    std::string solution = Trim(context.solutionPath);
+    const std::string& solution = context.solutionPath;
     if (solution.empty() || !env.IsNormalFile(solution)) return BuildOutcome::Completed;
     env.RemoveMatching(GetPath(solution), "*.kmd");
     env.RemoveMatching(GetPath(solution), "*.lib");

@@ -58,14 +58,17 @@ public:
 // The exit code of a tool that could not be started.
 constexpr int kNotStarted = -1;
 
-// What the commands read of the IDE's state when they start.
+// What the commands read of the IDE's state when they start. Its paths and
+// texts were trimmed where they entered the IDE (the solution file, the
+// dialogs, the document's name, the "BuildPage" text), so the commands take
+// them as they are.
 struct BuildContext {
     std::string appFolder;     // the IDE's folder
     std::string solutionPath;  // empty when no solution is open
     std::string startup;       // the solution's start-up file, full path or empty
     std::string buildBatch;
     std::string activeFileName;             // the active document's file, empty when never saved
-    std::string configuration;              // the "BuildPage" text
+    std::string configuration;              // the "BuildPage" text without blanks at its ends
     std::vector<std::string> projectFiles;  // the paths of the Project Explorer's file items, in order
 };
 

@@ -5,6 +5,7 @@
 #include "IDocument.h"
 #include "MainWindow.h"
 #include "ShellBuildEnvironment.h"
+#include "Texts.h"
 
 namespace kforge {
 
@@ -26,7 +27,7 @@ BuildContext ContextOf(MainWindow& main, IDocument* active)
     context.startup = values.solutionStartup;
     context.buildBatch = values.solutionBuildBatch;
     context.activeFileName = active ? active->FileName() : std::string();
-    if (Tool* page = main.Dock().Tools(keys::kBuildPage)) { context.configuration = page->Text(); }
+    if (Tool* page = main.Dock().Tools(keys::kBuildPage)) { context.configuration = Trim(page->Text()); }
     context.projectFiles = main.ProjectFilePaths();
     return context;
 }

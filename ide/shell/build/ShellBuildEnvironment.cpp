@@ -24,7 +24,7 @@ bool IsNormal(DWORD attributes) { return (attributes & kNotNormal) == 0; }
 // front of the other panes of its side.
 void BringOutputForward(MainWindow& main)
 {
-    if (Pane* output = main.Dock().Panes("frmOutput")) { output->SetVisible(true); }
+    if (Pane* output = main.Dock().Panes(keys::kOutputPane)) { output->SetVisible(true); }
 }
 
 // The names of the normal files in folder that match pattern.

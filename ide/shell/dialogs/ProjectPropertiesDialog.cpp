@@ -157,7 +157,7 @@ void ProjectPropertiesDialog::LoadStartupFiles()
         if (!StartsWith(item.key, "file")) { continue; }
         AddComboRow(startup_, item.text, i);
         ++row;
-        if (Trim(item.tag) == host_.Values().solutionStartup) { selected = row; }
+        if (item.tag == host_.Values().solutionStartup) { selected = row; }
     }
     SendMessageA(startup_, CB_SETCURSEL, static_cast<WPARAM>(selected), 0);
 }
@@ -177,7 +177,7 @@ void ProjectPropertiesDialog::StartupChanged()
     const LPARAM index = SelectedData(startup_);
     if (index == kNoFile) { return; }
     const TreeNode item = host_.ExplorerItemNode(static_cast<int>(index));
-    if (StartsWith(item.key, "file") && Trim(item.tag).empty()) {
+    if (StartsWith(item.key, "file") && item.tag.empty()) {
         ShowMessage(Hwnd(), kUnsavedWarning, "Warning !", MB_ICONHAND);
         SendMessageA(startup_, CB_SETCURSEL, static_cast<WPARAM>(-1), 0);
     }
@@ -197,7 +197,7 @@ void ProjectPropertiesDialog::Accept()
     host_.RenameExplorerItem(0, values.solutionName);
     const LPARAM index = SelectedData(startup_);
     values.solutionStartup =
-        index == kNoFile ? "" : Trim(host_.ExplorerItemNode(static_cast<int>(index)).tag);
+        index == kNoFile ? "" : host_.ExplorerItemNode(static_cast<int>(index)).tag;
     EndModal(IDOK);
 }
 

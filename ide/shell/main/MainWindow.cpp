@@ -321,12 +321,12 @@ void MainWindow::SaveFile(bool saveAs)
         IDocument* document = active->Form();
         if (document && document->IsEditor()) {
             std::string path = document->FileName();
-            if (Trim(path).empty()) {
-                path = ShowSave(Hwnd(), kSaveFilter, "Save File ...", kSaveFlags, "kln");
+            if (path.empty()) {
+                path = Trim(ShowSave(Hwnd(), kSaveFilter, "Save File ...", kSaveFlags, "kln"));
             } else if (saveAs) {
-                path = ShowSave(Hwnd(), kSaveAsFilter, "Save File As ...", kSaveFlags, "kln");
+                path = Trim(ShowSave(Hwnd(), kSaveAsFilter, "Save File As ...", kSaveFlags, "kln"));
             }
-            if (!Trim(path).empty()) { SaveDocumentAs(*active, Trim(path)); }
+            if (!path.empty()) { SaveDocumentAs(*active, path); }
         }
     }
     SaveProject();
@@ -353,11 +353,11 @@ void MainWindow::SaveProject()
 {
     if (values_.solutionName.empty()) { return; }
     if (values_.solutionPath == DefaultSolutionPath(AppPath())) { values_.solutionPath.clear(); }
-    if (!Trim(values_.solutionPath).empty()) {
+    if (!values_.solutionPath.empty()) {
         if (explorer_) { explorer_->SaveSolution(values_.solutionPath); }
         return;
     }
-    const std::string chosen = ShowSave(Hwnd(), kSolutionFilter, "Save Solution ...", kSaveFlags, "ksl");
+    const std::string chosen = Trim(ShowSave(Hwnd(), kSolutionFilter, "Save Solution ...", kSaveFlags, "ksl"));
     if (chosen.empty()) { return; }
     const std::string path = WithSolutionExtension(chosen);
     if (!explorer_) { return; }
@@ -371,7 +371,7 @@ std::vector<std::string> MainWindow::ProjectFilePaths() const
     std::vector<std::string> paths;
     if (!explorer_) { return paths; }
     for (const ProjectItem& item : explorer_->Items()) {
-        if (IsFileItemKey(item.key) && !Trim(item.tag).empty()) { paths.push_back(Trim(item.tag)); }
+        if (IsFileItemKey(item.key) && !item.tag.empty()) { paths.push_back(item.tag); }
     }
     return paths;
 }
@@ -403,7 +403,7 @@ void MainWindow::UpdateUI(bool projectTools)
     };
     setEnabled(keys::kViewOptions, dock_.Windows().Count() >= 2);
     for (const DocumentTool& tool : kFileTools) { follow(tool); }
-    if (!Trim(values_.solutionName).empty()) { projectTools = true; }
+    if (HasSolutionName(values_.solutionName)) { projectTools = true; }
     setEnabled(keys::kProjectNew, true);
     setEnabled(keys::kProjectOpen, true);
     for (const char* key : {keys::kProjectSave, keys::kProjectAdd, keys::kProjectOptions}) { setEnabled(key, projectTools); }

@@ -243,7 +243,7 @@ void ProjectExplorer::OnItemClick(int button, int index)
 {
     SetWindowTextA(pathBox_, tree_->GetItemTag(index).c_str());
     if (button != kRightButton) { return; }
-    host_.SetToolEnabled(keys::kProjectRemove, IsFileItemKey(Trim(tree_->ItemKey())));
+    host_.SetToolEnabled(keys::kProjectRemove, IsFileItemKey(tree_->ItemKey()));
     Sleep(kPopupDelayMs);
     host_.ShowPopup(keys::kProjectTreePopup);
 }
@@ -267,7 +267,7 @@ void ProjectExplorer::OnItemDblClick(const std::string& text, const std::string&
     const int open = FindDocumentByKey(documents, key);
     if (open >= 0) {
         host_.ActivateDocument(open);
-    } else if (!Trim(tag).empty()) {
+    } else if (!tag.empty()) {
         OpenInNewDocument(tag, key);
     }
 }

@@ -306,6 +306,7 @@ void TestChannel::WriteTree()
         channel_.WriteResult("item " + std::to_string(i) + "|" + node.key + "|" + node.text + "|" + node.tag +
                              "|" + std::to_string(node.image));
     }
+    channel_.WriteResult("current " + explorer->Tree1()->ItemKey());
 }
 
 void TestChannel::WriteValues()

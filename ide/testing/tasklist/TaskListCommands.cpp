@@ -104,11 +104,10 @@ void AddPaneLifeCommands(HostWindow& host, ShellValues& values, const PaneHolder
         holder->reset();
     });
     host.AddCommand("solution", [&values](const Words& args) {
-        const std::string blanks(static_cast<size_t>(Number(args, 0)), ' ');
         std::string text;
-        for (size_t i = 1; i < args.size(); ++i) { text += (i > 1 ? " " : "") + args[i]; }
+        for (size_t i = 0; i < args.size(); ++i) { text += (i > 0 ? " " : "") + args[i]; }
         if (text == "\"\"") { text.clear(); }
-        values.solutionPath = blanks + text + blanks;
+        values.solutionPath = text;
     });
     host.AddCommand("load", [holder](const Words&) { PaneOf(holder).LoadTasks(); });
     host.AddCommand("save", [holder](const Words&) { PaneOf(holder).SaveTasks(); });

@@ -7,8 +7,7 @@
 // results stand in brackets, so their blanks show. Commands:
 //   pane L T R B           create the pane in the host window (it loads)
 //   close                  end the pane (its unload)
-//   solution BLANKS TEXT   the solution path: TEXT ("" for none) with BLANKS
-//                          spaces before and after it
+//   solution TEXT          the solution path: TEXT ("" for none)
 //   load, save             LoadTasks, SaveTasks
 //   items                  "count <n>", "item <i> [<text>]"..., "selected <i>"
 //   select I               the list's ListIndex
