@@ -53,7 +53,7 @@ class_symbol* declare_class(compiler& c, visibility_level visibility)
 {
     c.next();
     if (c.lex.kind != token_kind::identifier) throw "identifier expected";
-    const std::string name = c.lex.text;
+    const std::string name(c.lex.text);
     if (symbol* existing = c.this_module.types.find_raw(name)) {
         auto* cls = dynamic_cast<class_symbol*>(existing);
         if (!cls || !is_forward_only(cls)) throw "duplicate identifier '" + name + "'";
@@ -128,7 +128,7 @@ visibility_level read_access_keyword(const compiler& c)
 void read_field_name(compiler& c, class_symbol* cls, name_group& group)
 {
     if (c.lex.kind != token_kind::identifier) throw "identifier expected";
-    const std::string& name = c.lex.text;
+    std::string name(c.lex.text);
     if (group.find(name) || equal_nocase(name, cls->name) || find_member(cls, name, true))
         throw "duplicate identifier '" + name + "'";
     check_reserved_word(name);
@@ -272,7 +272,7 @@ void translate_class_forward(compiler& c, visibility_level visibility)
 {
     c.next();
     if (c.lex.kind != token_kind::identifier) throw "identifier expected";
-    const std::string name = c.lex.text;
+    const std::string name(c.lex.text);
     if (c.this_module.types.find_raw(name)) throw "duplicate identifier '" + name + "'";
     class_symbol* cls = add_new_class(c, name, visibility);
     c.output << "class " << cls->cpp_name() << ";" << c.indent_text();

@@ -146,7 +146,7 @@ void translate_lib_clause(compiler& c, lib_binding& binding, const std::string& 
     binding.active = true;
     c.next();
     if (!is_string_literal(c.lex)) throw "library name expected";
-    binding.lib_expression = "kln::string(" + c.lex.text + ")";
+    binding.lib_expression = "kln::string(" + std::string(c.lex.text) + ")";
     add_library_name(c.library_names, binding.lib_expression);
     c.next();
     if (c.is_word("ALIAS")) {

@@ -160,7 +160,7 @@ void translate_property_member(compiler& c, visibility_level visibility, class_s
 {
     c.next();
     if (c.lex.kind != token_kind::identifier) throw "identifier expected";
-    const std::string name = c.lex.text;
+    const std::string name(c.lex.text);
     // The accessors are member functions, which C++ may not name like the class.
     if (equal_nocase(name, cls->name)) throw "method cannot have the same name as its class";
     // The bodies name the value like the property, beside the object's `me`.

@@ -112,30 +112,30 @@ const std::string& compiler::indent_text() const
     return texts[level];
 }
 
-type_symbol* compiler::find_type(const std::string& name, module* m)
+type_symbol* compiler::find_type(std::string_view name, module* m)
 {
     if (!m) return find_type_in(loaded_modules, name, apistring);
     return as_type(named_list_find(m->types, type_lookup_name(name, apistring)));
 }
 
-type_symbol* compiler::require_type(const std::string& name, module* m)
+type_symbol* compiler::require_type(std::string_view name, module* m)
 {
     if (type_symbol* type = find_type(name, m)) return type;
     throw "undefined type";
 }
 
-symbol* compiler::find_identifier(const std::string& name, module* m)
+symbol* compiler::find_identifier(std::string_view name, module* m)
 {
     return m ? named_list_find(m->identifiers, name) : find_identifier_in(loaded_modules, name);
 }
 
-symbol* compiler::require_identifier(const std::string& name, module* m)
+symbol* compiler::require_identifier(std::string_view name, module* m)
 {
     if (symbol* s = find_identifier(name, m)) return s;
-    throw "undeclared identifier '" + name + "'";
+    throw "undeclared identifier '" + std::string(name) + "'";
 }
 
-module* compiler::find_module(const std::string& name) const { return find_module_in(loaded_modules, name); }
+module* compiler::find_module(std::string_view name) const { return find_module_in(loaded_modules, name); }
 
 void compiler::load_import(const std::string& name)
 {
@@ -150,9 +150,10 @@ void compiler::load_import(const std::string& name)
     }
 }
 
-void compiler::check_new_type_name(const std::string& name) const
+void compiler::check_new_type_name(std::string_view name) const
 {
-    if (is_builtin_type_name(name) || find_module(name)) throw "duplicate identifier '" + name + "'";
+    if (is_builtin_type_name(name) || find_module(name))
+        throw "duplicate identifier '" + std::string(name) + "'";
     check_reserved_word(name);
 }
 

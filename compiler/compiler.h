@@ -189,12 +189,12 @@ struct compiler {
     // Look-ups of types and identifiers in one module (m) or across the
     // loaded modules: find_… returns null when nothing matches, require_…
     // throws "undefined type" or "undeclared identifier '…'".
-    type_symbol* find_type(const std::string& name, module* m = nullptr);
-    type_symbol* require_type(const std::string& name, module* m = nullptr);
-    symbol* find_identifier(const std::string& name, module* m = nullptr);
-    symbol* require_identifier(const std::string& name, module* m = nullptr);
+    type_symbol* find_type(std::string_view name, module* m = nullptr);
+    type_symbol* require_type(std::string_view name, module* m = nullptr);
+    symbol* find_identifier(std::string_view name, module* m = nullptr);
+    symbol* require_identifier(std::string_view name, module* m = nullptr);
     // The loaded module of that name (ignoring case), or null.
-    module* find_module(const std::string& name) const;
+    module* find_module(std::string_view name) const;
     // Loads a module (USING, and System) unless it is loaded already, and
     // writes the namespace blocks of the modules that the load added.
     void load_import(const std::string& name);
@@ -202,7 +202,7 @@ struct compiler {
     // generated code reaches every module's symbols as Module::Name: the name
     // of a new one may be no built-in type, no loaded module (whose namespace
     // it would hide) and no reserved word.
-    void check_new_type_name(const std::string& name) const;
+    void check_new_type_name(std::string_view name) const;
     // At the end of the module: no class or record is named like a module
     // that a USING after it loaded.
     void check_type_names_against_modules() const;
@@ -220,8 +220,7 @@ struct compiler {
     // The current token is the operator `op` (compared exactly).
     bool is_operator(const char* op) const
     {
-        const char* text = lex.text.c_str();
-        return lex.kind == token_kind::operator_token && text[0] == op[0] && std::strcmp(text, op) == 0;
+        return lex.kind == token_kind::operator_token && lex.text[0] == op[0] && lex.text == op;
     }
     bool at_end_of_statement() const { return lex.kind == token_kind::end_of_statement; }
 

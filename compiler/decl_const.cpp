@@ -36,7 +36,7 @@ struct accumulator {
     double value = 0;  // numeric result
 };
 
-std::string unquote(const std::string& literal) { return literal.substr(1, literal.size() - 2); }
+std::string unquote(std::string_view literal) { return std::string(literal.substr(1, literal.size() - 2)); }
 
 // A whole-number value as a 32-bit integer, truncated toward zero. Values in
 // [2^31, 2^32) wrap, so &HFFFFFFFF is -1 and every result is a valid int.
@@ -85,7 +85,7 @@ prefix read_prefix(compiler& c)
 // `Name` or `Module.Name`, which must be a constant.
 operand read_named_constant(compiler& c)
 {
-    std::string name = c.lex.text;
+    std::string name(c.lex.text);
     c.next();
     symbol* found;
     if (c.is_operator(".")) {
@@ -121,7 +121,7 @@ operand read_primary(compiler& c)
 {
     switch (c.lex.kind) {
         case token_kind::number: {
-            operand result{c.lex.text, false};
+            operand result{std::string(c.lex.text), false};
             c.next();
             return result;
         }
@@ -223,7 +223,7 @@ void translate_const(compiler& c, visibility_level visibility)
 {
     c.next();
     if (c.lex.kind != token_kind::identifier) throw "identifier expected";
-    std::string name = c.lex.text;
+    std::string name(c.lex.text);
     check_reserved_word(name);
     c.next();
     if (c.is_word("AS")) {
@@ -264,7 +264,7 @@ void skip_blank_lines(compiler& c)
 void translate_enum_member(compiler& c, visibility_level visibility, int32_t& counter)
 {
     if (c.lex.kind != token_kind::identifier) throw "identifier expected";
-    auto* member = new constant_symbol(c.lex.text, visibility);
+    auto* member = new constant_symbol(std::string(c.lex.text), visibility);
     check_reserved_word(member->name);
     c.next();
     if (c.is_operator("=")) {
@@ -287,7 +287,8 @@ void translate_enum(compiler& c, visibility_level visibility)
     c.next();
     if (c.lex.kind == token_kind::identifier) {
         check_reserved_word(c.lex.text);
-        c.this_module.types.push_back(new alias_symbol(c.lex.text, visibility, c.require_type("LONG"), true));
+        c.this_module.types.push_back(
+            new alias_symbol(std::string(c.lex.text), visibility, c.require_type("LONG"), true));
         c.next();
     }
     if (!c.at_end_of_statement()) throw "newline expected";

@@ -22,7 +22,7 @@ struct dim_group {
 
 // A name may hide a variable of an outer scope; anything else it meets in
 // the identifier list, or earlier in its own group, is a duplicate.
-void check_new_name(compiler& c, const std::string& name, const dim_group& group)
+void check_new_name(compiler& c, std::string_view name, const dim_group& group)
 {
     if (symbol* found = c.this_module.identifiers.find_raw(name)) {
         found = found->resolve();
@@ -38,7 +38,7 @@ void read_one_name(compiler& c, dim_group& group)
 {
     if (c.lex.kind != token_kind::identifier) throw "identifier expected";
     check_new_name(c, c.lex.text, group);
-    group.names.add(c.lex.text);
+    group.names.add(std::string(c.lex.text));
     c.next();
 }
 
@@ -196,7 +196,7 @@ void translate_group(compiler& c, visibility_level visibility)
 type_symbol* parse_typename(compiler& c)
 {
     if (c.lex.kind != token_kind::identifier) throw "identifier expected";
-    std::string first = c.lex.text;
+    std::string first(c.lex.text);
     c.next();
     if (!c.is_operator(".")) return c.require_type(first);
     c.next();

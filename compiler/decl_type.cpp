@@ -70,7 +70,7 @@ void translate_member(compiler& c, record_symbol& record)
 {
     if (const variable_symbol* existing = record.fields.find_raw(c.lex.text))
         throw "duplicate identifier '" + existing->cpp_name(false) + "'";
-    auto* member = new variable_symbol(c.lex.text, vis_public, 0, nullptr);
+    auto* member = new variable_symbol(std::string(c.lex.text), vis_public, 0, nullptr);
     member->is_member = true;
     c.next();
     read_member_dimensions(c, *member);
@@ -98,7 +98,7 @@ record_symbol* declare_record(compiler& c, visibility_level visibility)
 {
     c.next();
     if (c.lex.kind != token_kind::identifier) throw "identifier expected";
-    std::string name = c.lex.text;
+    std::string name(c.lex.text);
     if (symbol* existing = c.this_module.types.find_raw(name))
         throw "duplicate identifier '" + existing->resolve()->cpp_name(true) + "'";
     c.check_new_type_name(name);

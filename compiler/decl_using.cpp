@@ -14,7 +14,7 @@ void expect_identifier(const compiler& c)
 }
 
 // The newest entry of that name, aliases resolved, or null.
-symbol* find_own(const named_list<symbol>& list, const std::string& name)
+symbol* find_own(const named_list<symbol>& list, std::string_view name)
 {
     symbol* found = list.find_raw(name);
     return found ? found->resolve() : nullptr;
@@ -66,7 +66,7 @@ void translate_alias(compiler& c)
 {
     c.next();
     expect_identifier(c);
-    std::string name = c.lex.text;
+    std::string name(c.lex.text);
     if (symbol* existing = find_own(c.this_module.identifiers, name))
         throw "duplicate identifier '" + existing->name + "'";
     c.next();
@@ -88,16 +88,16 @@ void translate_builtin(compiler& c, visibility_level visibility)
     if (c.is_word("TYPE")) {
         c.next();
         expect_identifier(c);
-        c.this_module.types.push_back(new record_symbol(c.lex.text, visibility));
+        c.this_module.types.push_back(new record_symbol(std::string(c.lex.text), visibility));
         c.output << "// builtin type " << c.lex.text;
     } else if (c.is_word("CLASS")) {
         c.next();
         expect_identifier(c);
-        c.this_module.types.push_back(builtin_class(c, c.lex.text));
+        c.this_module.types.push_back(builtin_class(c, std::string(c.lex.text)));
         c.output << "// builtin class " << c.lex.text;
     } else {
         expect_identifier(c);
-        c.this_module.types.push_back(new type_symbol(c.lex.text));
+        c.this_module.types.push_back(new type_symbol(std::string(c.lex.text)));
         c.output << "// builtin " << c.lex.text;
     }
     c.next();

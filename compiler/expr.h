@@ -71,7 +71,7 @@ bool is_property(const symbol* s);
 // "collection expected" or "dictionary expected".
 const char* container_expected(container_kind wanted_container);
 // "undeclared identifier '<name>'".
-[[noreturn]] void undeclared(const std::string& name);
+[[noreturn]] void undeclared(std::string_view name);
 
 }  // namespace expr
 

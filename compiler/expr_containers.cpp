@@ -87,7 +87,7 @@ void translate_add(state& st, const variable_symbol* v)
 type_symbol* translate_method_call(state& st, const variable_symbol* v, bool as_member)
 {
     compiler& c = st.c;
-    const std::string name = c.lex.text;
+    const std::string name(c.lex.text);
     bool dictionary = v->container == container_kind::dictionary;
     if (equal_nocase(name, "Add") || equal_nocase(name, "Insert")) {
         if (dictionary) throw "ADD cannot be used on dictionaries";

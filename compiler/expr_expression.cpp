@@ -31,7 +31,7 @@ const char* container_expected(container_kind wanted_container)
     return wanted_container == container_kind::dictionary ? "dictionary expected" : "collection expected";
 }
 
-void undeclared(const std::string& name) { throw std::string("undeclared identifier '" + name + "'"); }
+void undeclared(std::string_view name) { throw "undeclared identifier '" + std::string(name) + "'"; }
 
 type_symbol* translate_value(compiler& c, text_stream& out) { return translate_expression(c, {}, out).type; }
 
@@ -82,7 +82,7 @@ void translate_new(state& st)
 void translate_sizeof_contents(state& st)
 {
     compiler& c = st.c;
-    const std::string name = c.lex.text;
+    const std::string name(c.lex.text);
     if (c.lex.kind != token_kind::identifier || c.find_identifier(name)) {
         translate_value(c, st.out);
     } else if (c.find_type(name)) {
@@ -174,7 +174,7 @@ symbol* find_operand_symbol(state& st)
 void declare_automatically(state& st)
 {
     compiler& c = st.c;
-    const std::string name = c.lex.text;
+    const std::string name(c.lex.text);
     if (!st.statement_form() || c.explicit_option) undeclared(name);
     c.next();
     if (!c.is_operator("=")) undeclared(name);
@@ -263,7 +263,7 @@ void translate_operand(state& st, bool after_minus)
 std::string read_prefix(compiler& c)
 {
     if (c.is_operator("-") || c.is_operator("+")) {
-        std::string text = c.lex.text;
+        std::string text(c.lex.text);
         c.next();
         return text;
     }

@@ -54,7 +54,7 @@ void check_visibility(const compiler& c, class_symbol* object_class, const symbo
     }
 }
 
-variable_symbol* find_field(const record_symbol* r, const std::string& name)
+variable_symbol* find_field(const record_symbol* r, std::string_view name)
 {
     if (variable_symbol* field = r->fields.find_raw(name)) return field;
     undeclared(name);
@@ -67,7 +67,7 @@ symbol* look_up_member(state& st)
     if (!is_record(st.type) && !is_class(st.type))
         throw std::string("'" + st.type->name + "' is not an aggregate type");
     if (c.lex.kind != token_kind::identifier) throw "identifier expected";
-    const std::string& name = c.lex.text;
+    std::string_view name = c.lex.text;
     if (is_record(st.type)) {
         st.out << ".";
         return find_field(static_cast<record_symbol*>(st.type), name);
@@ -143,7 +143,7 @@ void check_end_of_operand(state& st)
 
 // The nearest base of the current class that holds a method or property
 // of this name among its own members.
-symbol* find_in_bases(const compiler& c, const std::string& name, class_symbol*& owner)
+symbol* find_in_bases(const compiler& c, std::string_view name, class_symbol*& owner)
 {
     for (owner = c.body.current_class->base_class; owner; owner = owner->base_class) {
         symbol* member = find_member(owner, name, false);

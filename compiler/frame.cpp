@@ -10,7 +10,7 @@ namespace {
 void translate_declare(compiler& c, visibility_level visibility)
 {
     c.next();
-    const std::string& word = c.lex.text;
+    std::string_view word = c.lex.text;
     if (equal_nocase(word, "BUILTIN")) {
         translate_builtin(c, visibility);
     } else if (equal_nocase(word, "INITIALIZATION")) {

@@ -1,12 +1,13 @@
 // Tokens of a Kiln source file, and the reserved words of the language.
 //
-// The whole input is read once; the lexer then walks it with one character
-// of look-ahead. A line ends at LF (CR is a blank), so CR LF and LF-only
-// files give the same tokens. The line counter grows exactly when an LF is
-// consumed; `line` and `column` are where the current token began, so a
-// line end (LF, CR LF, or a comment up to the LF) is placed on the line it
-// ends. End of input is a state of its own, not a byte value, so every byte
-// 0x00-0xFF can appear in strings and comments.
+// The whole input is read once (or the caller's text is lexed); the lexer
+// then walks it with one character of look-ahead, and a token's text is a
+// view of its characters in the source. A line ends at LF (CR is a blank),
+// so CR LF and LF-only files give the same tokens. The line counter grows
+// exactly when an LF is consumed; `line` and `column` are where the current
+// token began, so a line end (LF, CR LF, or a comment up to the LF) is
+// placed on the line it ends. End of input is a state of its own, not a
+// byte value, so every byte 0x00-0xFF can appear in strings and comments.
 #include "lexer.h"
 
 #include <algorithm>
@@ -22,17 +23,29 @@ const int end_of_input = -1;
 bool is_blank(int c) { return c == '\t' || c == '\r' || c == ' '; }
 bool is_digit(int c) { return c >= '0' && c <= '9'; }
 bool is_identifier_start(int c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
+bool is_type_suffix(int c) { return c == '!' || c == '#' || c == '$' || c == '%' || c == '&' || c == '@'; }
 
-// The characters of an identifier after its first, a table of the 256 byte values.
-std::array<bool, 256> identifier_char_table()
+// The character classes, a table of the 256 byte values, so that each
+// test of a character is one look-up.
+enum char_class : uint8_t {
+    identifier_start_class = 1,
+    identifier_char_class = 2,  // the characters of an identifier after its first
+    type_suffix_class = 4,
+};
+
+std::array<uint8_t, 256> char_class_table()
 {
-    std::array<bool, 256> table{};
-    for (int c = 0; c < 256; ++c) table[size_t(c)] = is_identifier_start(c) || is_digit(c);
+    std::array<uint8_t, 256> table{};
+    for (int c = 0; c < 256; ++c) {
+        if (is_identifier_start(c)) table[size_t(c)] |= identifier_start_class;
+        if (is_identifier_start(c) || is_digit(c)) table[size_t(c)] |= identifier_char_class;
+        if (is_type_suffix(c)) table[size_t(c)] |= type_suffix_class;
+    }
     return table;
 }
-const std::array<bool, 256> identifier_chars = identifier_char_table();
-bool is_identifier_char(int c) { return identifier_chars[size_t(c)]; }
-bool is_type_suffix(int c) { return c == '!' || c == '#' || c == '$' || c == '%' || c == '&' || c == '@'; }
+const std::array<uint8_t, 256> char_classes = char_class_table();
+// c: a byte, not end_of_input.
+bool in_class(int c, char_class which) { return char_classes[size_t(c)] & which; }
 
 int hex_value(int c)
 {
@@ -68,36 +81,45 @@ const char* const cpp_words[] = {
 #include "cpp_macro_names.inc"
 };
 
-// The clash words grouped by their first character and sorted by length,
-// then by text, with the lengths that occur in each group, so that most
-// identifiers are told apart from every clash word by one bit, and the
-// others are compared only with the words of their length.
-struct clash_group {
-    std::vector<std::string> words;
-    uint64_t lengths = 0;  // bit n: a word of n characters (63: of 63 or more)
+// The clash words, sorted, with a filter that tells most other identifiers
+// apart from all of them by one bit: the bit of a hash of the length and
+// the first, second and last characters is set for every clash word. Only
+// an identifier whose bit is set is searched among the words.
+class clash_word_set {
+public:
+    clash_word_set() : words_(std::begin(cpp_words), std::end(cpp_words))
+    {
+        std::sort(words_.begin(), words_.end());
+        for (std::string_view word : words_) {
+            uint32_t bit = filter_bit(word);
+            filter_[bit / 64] |= uint64_t(1) << bit % 64;
+        }
+    }
+
+    bool contains(std::string_view identifier) const  // a non-empty identifier
+    {
+        uint32_t bit = filter_bit(identifier);
+        if (!(filter_[bit / 64] >> bit % 64 & 1)) return false;
+        return std::binary_search(words_.begin(), words_.end(), identifier);
+    }
+
+private:
+    static const int filter_shift = 16;  // 2^16 bits: one word in 60 is set
+
+    static uint32_t filter_bit(std::string_view word)
+    {
+        uint32_t key = uint32_t((unsigned char)word[0]) |
+                       uint32_t((unsigned char)word[word.size() > 1]) << 8 |
+                       uint32_t((unsigned char)word.back()) << 16 | uint32_t(word.size()) << 24;
+        return (key * 0x9E3779B1u) >> (32 - filter_shift);
+    }
+
+    std::vector<std::string_view> words_;
+    std::array<uint64_t, (1u << filter_shift) / 64> filter_{};
 };
 
-bool shorter_or_before(const std::string& a, const std::string& b)
-{
-    return a.size() != b.size() ? a.size() < b.size() : std::memcmp(a.data(), b.data(), a.size()) < 0;
-}
-
-uint64_t length_bit(size_t length) { return uint64_t(1) << (length < 63 ? length : 63); }
-
-std::array<clash_group, 128> group_clash_words()
-{
-    std::array<clash_group, 128> by_first;
-    for (const char* word : cpp_words) {
-        clash_group& group = by_first[(unsigned char)word[0] & 127];
-        group.words.push_back(word);
-        group.lengths |= length_bit(std::strlen(word));
-    }
-    for (auto& group : by_first) std::sort(group.words.begin(), group.words.end(), shorter_or_before);
-    return by_first;
-}
-
 // Built before main, so that the rename of each identifier pays no guard.
-const std::array<clash_group, 128> clash_groups = group_clash_words();
+const clash_word_set clash_words;
 
 // The words of the language that no declared name may take.
 const char* const reserved_words[] = {
@@ -176,15 +198,16 @@ const char* const reserved_words[] = {
 
 }  // namespace
 
-bool is_reserved_word(const std::string& name)
+bool is_reserved_word(std::string_view name)
 {
-    static const nocase_set words(std::begin(reserved_words), std::end(reserved_words));
+    static const nocase_word_set words(std::begin(reserved_words), std::end(reserved_words));
     return words.count(name) != 0;
 }
 
-void check_reserved_word(const std::string& name)
+void check_reserved_word(std::string_view name)
 {
-    if (is_reserved_word(name)) throw "illegal use of reserved word '" + name + "' as identifier";
+    if (is_reserved_word(name))
+        throw "illegal use of reserved word '" + std::string(name) + "' as identifier";
 }
 
 // Reads the rest of the input straight into the source text: in one piece
@@ -198,11 +221,12 @@ lexer::lexer(std::istream& input)
     std::streamoff end = buffer->pubseekoff(0, std::ios::end, std::ios::in);
     if (here >= 0 && end > here && buffer->pubseekpos(here, std::ios::in) == here) piece = size_t(end - here) + 1;
     for (size_t length = 0;;) {
-        source_.resize(length + piece);
-        std::streamsize got = buffer->sgetn(&source_[length], std::streamsize(piece));
+        input_text_.resize(length + piece);
+        std::streamsize got = buffer->sgetn(&input_text_[length], std::streamsize(piece));
         length += size_t(got > 0 ? got : 0);
         if (got < std::streamsize(piece)) {
-            source_.resize(length);
+            input_text_.resize(length);
+            source_ = input_text_;
             return;
         }
     }
@@ -237,7 +261,7 @@ void lexer::read_token()
             advance();
             ++running_column_;
         }
-        text.clear();
+        text = {};
         line = physical_line_;
         column = running_column_;
         int c = current();
@@ -254,50 +278,50 @@ void lexer::read_token()
     }
 
     int c = current();
-    if (c == '#') return read_directive();
-    if (c == '\'') {
-        while (current() != end_of_input && current() != '\n') advance();
-        if (current() == '\n') next_line();
-        kind = token_kind::end_of_statement;
-        return;
-    }
-    if (c == '\r' || c == '\n') {
-        if (c == '\r') advance();
-        next_line();
-        kind = token_kind::end_of_statement;
-        return;
-    }
-    if (is_identifier_start(c)) return read_identifier();
+    if (in_class(c, identifier_start_class)) return read_identifier();
     if (is_digit(c)) return read_number();
-    if (c == '&') return read_hex_number();
-    if (c == '"') return read_string();
+    switch (c) {
+        case '#':
+            return read_directive();
+        case '\'':
+            while (current() != end_of_input && current() != '\n') advance();
+            if (current() == '\n') next_line();
+            kind = token_kind::end_of_statement;
+            return;
+        case '\r':  // of CR LF: a lone CR is a blank
+        case '\n':
+            if (c == '\r') advance();
+            next_line();
+            kind = token_kind::end_of_statement;
+            return;
+        case '&':
+            return read_hex_number();
+        case '"':
+            return read_string();
+        default:
+            return read_operator(c);
+    }
+}
 
+void lexer::read_operator(int c)
+{
     kind = token_kind::operator_token;
-    text.push_back((char)c);
+    size_t start = pos_;
     advance();
     int n = current();
     switch (c) {
         case '+':
         case '-':
-            if (n == '=' || n == c) {
-                text.push_back((char)n);
-                advance();
-            }
-            return;
+            if (n == '=' || n == c) advance();
+            break;
         case '*':
         case '>':
         case '/':
-            if (n == '=') {
-                text.push_back((char)n);
-                advance();
-            }
-            return;
+            if (n == '=') advance();
+            break;
         case '<':
-            if (n == '=' || n == '>') {
-                text.push_back((char)n);
-                advance();
-            }
-            return;
+            if (n == '=' || n == '>') advance();
+            break;
         case '(':
         case ')':
         case ',':
@@ -306,15 +330,14 @@ void lexer::read_token()
         case '=':
         case '[':
         case ']':
-            return;
+            break;
         case ':':
-            text.clear();
             kind = token_kind::end_of_statement;
             return;
         default:
-            text.clear();
             throw "invalid character";
     }
+    text = source_.substr(start, pos_ - start);
 }
 
 // A directive ends at CR, LF, SPACE or end of input. A CR or SPACE
@@ -323,7 +346,7 @@ void lexer::read_directive()
 {
     size_t start = pos_;
     while (current() != end_of_input && current() != '\r' && current() != '\n' && current() != ' ') advance();
-    text.assign(source_, start, pos_ - start);
+    text = source_.substr(start, pos_ - start);
     if (current() == '\r' || current() == ' ') {
         advance();
         ++running_column_;
@@ -331,10 +354,10 @@ void lexer::read_directive()
     kind = token_kind::string_or_directive;
 }
 
-// Appends the characters from the current one up to `end` to the token.
+// The characters from the current one up to `end` become the token.
 void lexer::take_to(size_t end)
 {
-    text.append(source_, pos_, end - pos_);
+    text = source_.substr(pos_, end - pos_);
     pos_ = end;
 }
 
@@ -347,8 +370,8 @@ template<class Accept> size_t lexer::span_end(size_t from, Accept accept) const
 
 void lexer::read_identifier()
 {
-    size_t end = span_end(pos_ + 1, [](int c) { return is_identifier_char(c); });
-    if (end < source_.size() && is_type_suffix((unsigned char)source_[end])) ++end;
+    size_t end = span_end(pos_ + 1, [](int c) { return in_class(c, identifier_char_class); });
+    if (end < source_.size() && in_class((unsigned char)source_[end], type_suffix_class)) ++end;
     take_to(end);
 
     if (current() == ':' && pos_ + 1 < source_.size() &&
@@ -357,7 +380,7 @@ void lexer::read_identifier()
         kind = token_kind::label;
         return;
     }
-    rename_cpp_clash();
+    if (clash_words.contains(text)) rename_cpp_clash();
     kind = token_kind::identifier;  // a lone "_" is a line continuation, handled by next_token
 }
 
@@ -366,15 +389,14 @@ void lexer::read_identifier()
 // case, so the renamed name still means the same.
 void lexer::rename_cpp_clash()
 {
-    const clash_group& group = clash_groups[(unsigned char)text[0] & 127];
-    if (!(group.lengths & length_bit(text.size()))) return;
-    if (!std::binary_search(group.words.begin(), group.words.end(), text, shorter_or_before)) return;
-    for (char& c : text) {
+    built_text_.assign(text.data(), text.size());
+    for (char& c : built_text_) {
         if (is_identifier_start(c) && c != '_') {
             c = (char)(c ^ ('a' - 'A'));
-            return;
+            break;
         }
     }
+    text = built_text_;
 }
 
 void lexer::read_number()
@@ -396,17 +418,19 @@ void lexer::read_hex_number()
     uint32_t value = 0;
     for (int digit; (digit = hex_value(current())) >= 0; advance()) value = value * 16 + (uint32_t)digit;
     if (current() == '&') advance();
-    text = std::to_string(value);
+    built_text_ = std::to_string(value);
+    text = built_text_;
     kind = token_kind::number;
 }
 
 // The literal keeps its quotes and has every backslash doubled, so its text
-// is already a valid C++ string literal. A NUL byte is refused: C++ and the
-// module file would both end the text there.
+// is already a valid C++ string literal: the source's characters when it
+// holds no backslash. A NUL byte is refused: C++ and the module file would
+// both end the text there.
 void lexer::read_string()
 {
     size_t start = pos_;
-    text.push_back('"');
+    size_t backslashes = 0;
     advance();
     for (;;) {
         int c = current();
@@ -415,10 +439,18 @@ void lexer::read_string()
             column += int(pos_ - start);  // the NUL's own column
             throw "NUL character in string constant";
         }
-        text.push_back((char)c);
         advance();
         if (c == '"') break;
-        if (c == '\\') text.push_back('\\');
+        if (c == '\\') ++backslashes;
+    }
+    text = source_.substr(start, pos_ - start);
+    if (backslashes) {
+        built_text_.clear();
+        for (char c : text) {
+            built_text_.push_back(c);
+            if (c == '\\') built_text_.push_back('\\');
+        }
+        text = built_text_;
     }
     kind = token_kind::string_or_directive;
 }

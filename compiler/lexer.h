@@ -15,9 +15,16 @@ enum class token_kind {
     label = 6,
 };
 
+// The lexer reads its whole input once, or lexes a text that its caller
+// keeps, and hands out each token as a view, without a copy.
 class lexer {
 public:
-    std::string text;       // the current token
+    // The current token. Valid until the next call of next_token or
+    // read_rest_of_line: a token is a view into the source, or into the
+    // lexer's own text for one that differs from the source (a string with
+    // doubled backslashes, a hexadecimal literal's decimal, a renamed clash
+    // word). Copy it into a std::string to keep it.
+    std::string_view text;
     std::string line_text;  // filled by read_rest_of_line
     token_kind kind = token_kind::end_of_statement;
     // Where the current token began: the physical line and column. A line
@@ -26,19 +33,26 @@ public:
     int column = 1;
 
     explicit lexer(std::istream& input);
+    // Lexes `source`, which the caller keeps alive and unchanged while the lexer lives.
+    explicit lexer(std::string_view source) : source_(source) {}
+    lexer(const lexer&) = delete;
+    lexer& operator=(const lexer&) = delete;
+    std::string_view source() const { return source_; }  // the whole text being lexed
     void next_token();
     void read_rest_of_line();
     bool at_eof() const;
 
 private:
-    std::string source_;     // the whole input, read once
-    size_t pos_ = 0;         // index of the current character
-    int physical_line_ = 1;  // grows when an LF is consumed
+    std::string input_text_;   // the input, when the lexer read it
+    std::string_view source_;  // the text lexed: input_text_ or the caller's
+    std::string built_text_;   // the text of a token that differs from the source
+    size_t pos_ = 0;           // index of the current character
+    int physical_line_ = 1;    // grows when an LF is consumed
     int running_column_ = 1;
     bool at_end_ = false;  // the current token is the end of input
     int current() const { return pos_ < source_.size() ? (unsigned char)source_[pos_] : -1; }
     void advance() { ++pos_; }
-    void take_to(size_t end);  // append the characters up to index `end` to text
+    void take_to(size_t end);  // the characters up to index `end` become the token
     template<class Accept> size_t span_end(size_t from, Accept accept) const;
     void read_token();
     void next_line();
@@ -49,13 +63,14 @@ private:
     void read_number();
     void read_hex_number();
     void read_string();
+    void read_operator(int c);  // c: the current character
     void skip_block_comment();
-    void rename_cpp_clash();
+    void rename_cpp_clash();  // of an identifier that is a clash word
 };
 
 // Reserved words (lexer.cpp): the words of the language that no declared
 // name may take.
-bool is_reserved_word(const std::string& name);
-void check_reserved_word(const std::string& name);  // throws "illegal use of reserved word '…' as identifier"
+bool is_reserved_word(std::string_view name);
+void check_reserved_word(std::string_view name);  // throws "illegal use of reserved word '…' as identifier"
 
 }  // namespace kiln

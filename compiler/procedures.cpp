@@ -44,7 +44,7 @@ std::string read_header_start(compiler& c, header& h, visibility_level& visibili
         throw "SUB or FUNCTION expected";
     c.next();
     if (c.lex.kind != token_kind::identifier) throw "identifier expected";
-    std::string name = c.lex.text;
+    std::string name(c.lex.text);
     c.next();
     return name;
 }
@@ -125,8 +125,9 @@ variable_symbol* read_parameter(compiler& c, const header& h, const procedure_sy
         c.next();
     }
     if (c.lex.kind != token_kind::identifier) throw "identifier expected";
-    check_parameter_name(h, earlier, c.lex.text);
-    auto* param = new variable_symbol(c.lex.text, vis_local, c.scope_level + 1, nullptr);
+    std::string name(c.lex.text);
+    check_parameter_name(h, earlier, name);
+    auto* param = new variable_symbol(name, vis_local, c.scope_level + 1, nullptr);
     param->by_reference = by_reference;
     c.next();
     if (c.is_operator("(")) {
@@ -213,7 +214,7 @@ procedure_symbol* find_dotted_method(compiler& c, header& h, const std::string& 
     auto* cls = static_cast<class_symbol*>(type);
     c.next();
     if (c.lex.kind != token_kind::identifier) throw "identifier expected";
-    std::string member = c.lex.text;
+    std::string member(c.lex.text);
     procedure_symbol* method = cls->methods.find_raw(member);
     if (!method) throw "'" + member + "' is not a member of '" + cls->name + "'";
     if (!c.defined_methods.insert({cls, method}).second) throw "function '" + member + "'already defined";

@@ -53,14 +53,14 @@ void scan_using(lexer& lex, source_imports& found)
 }
 
 // Whether `names` holds `name`, ignoring case.
-template<class Names> bool contains_nocase(const Names& names, const std::string& name)
+template<class Names> bool contains_nocase(const Names& names, std::string_view name)
 {
     for (const auto& entry : names)
         if (equal_nocase(name, entry)) return true;
     return false;
 }
 
-bool is_any_of(const std::string& word, std::initializer_list<const char*> words)
+bool is_any_of(std::string_view word, std::initializer_list<const char*> words)
 {
     return contains_nocase(words, word);
 }

@@ -21,7 +21,7 @@ void translate_handler_binding(compiler& c)
 {
     if (!c.body.current_class) throw "must be inside of class to set event handler";
     if (c.lex.kind != token_kind::identifier) throw "identifier expected";
-    std::string name = c.lex.text;
+    std::string name(c.lex.text);
     symbol* member = require_member(c.body.current_class, name);
     auto* handler = member->kind == symbol_kind::procedure ? static_cast<procedure_symbol*>(member) : nullptr;
     bool valid = handler && !handler->result_type && handler->parameters.size() == 1 &&

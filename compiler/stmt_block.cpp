@@ -96,7 +96,7 @@ void translate_after_optional_word(compiler& c)
 // without being consumed (END x ends one as well).
 using statement_translator = void (*)(compiler&);
 
-const nocase_map<statement_translator> statement_words = {
+const nocase_word_map<statement_translator> statement_words = {
     {"EXIT", [](compiler& c) { translate_exit(c); }},
     {"DIM", [](compiler& c) { translate_dim(c, vis_local); }},
     {"LET", translate_after_optional_word},
@@ -178,7 +178,7 @@ bool translate_statement(compiler& c)
 
 void translate_label(compiler& c)
 {
-    bool& defined = c.body.labels[c.lex.text];
+    bool& defined = c.body.labels[std::string(c.lex.text)];
     if (defined) throw "duplicate label name";
     defined = true;
     c.output << "__label_" << c.lex.text << ":;";
@@ -189,7 +189,7 @@ void translate_goto(compiler& c)
 {
     c.next();
     if (c.lex.kind != token_kind::identifier) throw "label expected";
-    c.body.labels.emplace(c.lex.text, false);
+    c.body.labels.emplace(std::string(c.lex.text), false);
     c.output << "goto __label_" << c.lex.text << ";";
     c.next();
 }

@@ -34,7 +34,7 @@ type_symbol* parse_catch_type(compiler& c, const variable_symbol& variable)
 void translate_typed_handler(compiler& c, std::set<type_symbol*>& caught)
 {
     if (c.lex.kind != token_kind::identifier) throw "identifier expected";
-    auto* variable = new variable_symbol(c.lex.text, vis_local, c.scope_level, nullptr);
+    auto* variable = new variable_symbol(std::string(c.lex.text), vis_local, c.scope_level, nullptr);
     c.next();
     variable->type = parse_catch_type(c, *variable);
     c.output << value_type_text(variable->type) << " " << variable->cpp_name();

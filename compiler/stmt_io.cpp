@@ -51,10 +51,10 @@ namespace {
 
 const int max_redim_dimensions = 4;
 
-variable_symbol* find_array(compiler& c, const std::string& name)
+variable_symbol* find_array(compiler& c, std::string_view name)
 {
     symbol* found = c.find_identifier(name);
-    if (!found) throw "undeclared array '" + name + "'";
+    if (!found) throw "undeclared array '" + std::string(name) + "'";
     auto* array = found->kind == symbol_kind::variable ? static_cast<variable_symbol*>(found) : nullptr;
     if (!array || !array->is_array) throw "array expected";
     return array;

@@ -62,7 +62,7 @@ variable_symbol* as_loop_variable(symbol* found)
     return variable;
 }
 
-variable_symbol* find_loop_variable(compiler& c, const std::string& name)
+variable_symbol* find_loop_variable(compiler& c, std::string_view name)
 {
     return as_loop_variable(c.require_identifier(name));
 }
@@ -288,7 +288,7 @@ void translate_for(compiler& c)
     }
     if (c.lex.kind != token_kind::identifier) throw "variable expected";
     open_loop_scope(c, "// for");
-    std::string name = c.lex.text;
+    std::string name(c.lex.text);
     c.next();
     variable_symbol* counter_symbol = translate_numeric_counter(c, name);
     std::string counter = counter_symbol->cpp_name();
@@ -315,7 +315,7 @@ namespace {
 variable_symbol* translate_each_variable(compiler& c)
 {
     if (c.lex.kind != token_kind::identifier) throw "variable expected";
-    std::string name = c.lex.text;
+    std::string name(c.lex.text);
     c.next();
     if (!c.is_word("AS")) return find_loop_variable(c, name);
     variable_symbol* variable = declare_loop_variable(c, name);

@@ -112,7 +112,7 @@ const char* suffix_type(const std::string& name)
 }
 
 // The C++ spelling of a built-in type name, or null for any other name.
-const std::string* builtin_spelling(const std::string& name)
+const std::string* builtin_spelling(std::string_view name)
 {
     for (const auto& entry : type_spellings)
         if (equal_nocase(name, entry.kiln)) return &entry.cpp;
@@ -187,7 +187,7 @@ std::string symbol::cpp_name(bool qualified) const
     return text.append(name, 0, name.size() - 1).append("_").append(type);
 }
 
-bool is_builtin_type_name(const std::string& name) { return builtin_spelling(name) != nullptr; }
+bool is_builtin_type_name(std::string_view name) { return builtin_spelling(name) != nullptr; }
 
 std::string type_symbol::cpp_name(bool qualified) const
 {
@@ -360,13 +360,13 @@ void write_header(module& m, std::string file_name)
 
 // --- look-ups ----------------------------------------------------------------------
 
-symbol* named_list_find(const named_list<symbol>& list, const std::string& name)
+symbol* named_list_find(const named_list<symbol>& list, std::string_view name)
 {
     symbol* s = list.find_raw(name);
     return s ? s->resolve() : nullptr;
 }
 
-module* find_module_in(const std::vector<module*>& loaded, const std::string& name)
+module* find_module_in(const std::vector<module*>& loaded, std::string_view name)
 {
     for (auto it = loaded.rbegin(); it != loaded.rend(); ++it)
         if (equal_nocase((*it)->name, name)) return *it;
@@ -375,21 +375,21 @@ module* find_module_in(const std::vector<module*>& loaded, const std::string& na
 
 // Class members.
 
-variable_symbol* find_data_member(class_symbol* cls, const std::string& name)
+variable_symbol* find_data_member(class_symbol* cls, std::string_view name)
 {
     for (; cls; cls = cls->base_class)
         if (variable_symbol* member = cls->data_members.find_raw(name)) return member;
     return nullptr;
 }
 
-procedure_symbol* find_method(class_symbol* cls, const std::string& name)
+procedure_symbol* find_method(class_symbol* cls, std::string_view name)
 {
     for (; cls; cls = cls->base_class)
         if (procedure_symbol* method = cls->methods.find_raw(name)) return method;
     return nullptr;
 }
 
-symbol* find_member(class_symbol* cls, const std::string& name, bool inherited)
+symbol* find_member(class_symbol* cls, std::string_view name, bool inherited)
 {
     if (inherited) {
         if (variable_symbol* member = find_data_member(cls, name)) return member;
@@ -399,10 +399,10 @@ symbol* find_member(class_symbol* cls, const std::string& name, bool inherited)
     return cls->methods.find_raw(name);
 }
 
-symbol* require_member(class_symbol* cls, const std::string& name)
+symbol* require_member(class_symbol* cls, std::string_view name)
 {
     if (symbol* member = find_member(cls, name, true)) return member;
-    throw "undeclared identifier '" + name + "'";
+    throw "undeclared identifier '" + std::string(name) + "'";
 }
 
 bool is_derived_from(const class_symbol* cls, const class_symbol* other)

@@ -67,8 +67,8 @@ public:
 
     // The newest entry with that name (ignoring case), or null. `hash` is
     // nocase_hash_of(name), for a caller that searches several lists.
-    T* find_raw(const std::string& name) const { return find_raw(name, nocase_hash_of(name)); }
-    T* find_raw(const std::string& name, uint32_t hash) const
+    T* find_raw(std::string_view name) const { return find_raw(name, nocase_hash_of(name)); }
+    T* find_raw(std::string_view name, uint32_t hash) const
     {
         if (slots_.empty()) {
             for (size_t i = items_.size(); i-- > 0;)
@@ -87,7 +87,7 @@ private:
     };
 
     // The slot of that name, or the empty slot where it would go.
-    size_t find_slot(const std::string& name, uint32_t hash) const
+    size_t find_slot(std::string_view name, uint32_t hash) const
     {
         size_t mask = slots_.size() - 1;
         for (size_t i = hash & mask;; i = (i + 1) & mask) {
@@ -291,18 +291,18 @@ std::string me_declaration_text(const type_symbol* cls);
 
 // True for the names of the built-in type spelling table (LONG, STRING,
 // OBJECT, ...): a record or class of such a name would clash with it.
-bool is_builtin_type_name(const std::string& name);
+bool is_builtin_type_name(std::string_view name);
 
 // The type name implied by a name's last character ($ STRING, % SHORT, ...).
 std::string suffix_type_name(const symbol* s);
 
 // Class member look-ups; null when nothing matches. `inherited` also
 // searches the bases, nearest first.
-variable_symbol* find_data_member(class_symbol* cls, const std::string& name);
-procedure_symbol* find_method(class_symbol* cls, const std::string& name);
-symbol* find_member(class_symbol* cls, const std::string& name, bool inherited);
+variable_symbol* find_data_member(class_symbol* cls, std::string_view name);
+procedure_symbol* find_method(class_symbol* cls, std::string_view name);
+symbol* find_member(class_symbol* cls, std::string_view name, bool inherited);
 // An own or inherited member; throws "undeclared identifier '…'".
-symbol* require_member(class_symbol* cls, const std::string& name);
+symbol* require_member(class_symbol* cls, std::string_view name);
 bool is_derived_from(const class_symbol* cls, const class_symbol* other);
 
 // ---------------------------------------------------------------------------
@@ -320,7 +320,7 @@ struct module {
 };
 
 // The newest entry of that name in a named list, aliases resolved, or null.
-symbol* named_list_find(const named_list<symbol>& list, const std::string& name);
+symbol* named_list_find(const named_list<symbol>& list, std::string_view name);
 
 // Look-ups across the loaded modules (the importing module first, then the
 // others in load order); null when nothing matches. A type is found in the
@@ -328,22 +328,21 @@ symbol* named_list_find(const named_list<symbol>& list, const std::string& name)
 // module loaded last. With `apistring`, STRING is read as APISTRING.
 // Inline: every name a module mentions goes through them.
 // The name a type look-up searches for: APISTRING for STRING under OPTION APISTRING.
-inline const std::string& type_lookup_name(const std::string& name, bool apistring)
+inline std::string_view type_lookup_name(std::string_view name, bool apistring)
 {
-    static const std::string apistring_name = "APISTRING";
-    return apistring && equal_nocase(name, "STRING") ? apistring_name : name;
+    return apistring && equal_nocase(name, "STRING") ? "APISTRING" : name;
 }
 
-inline type_symbol* find_type_in(const std::vector<module*>& loaded, const std::string& name, bool apistring)
+inline type_symbol* find_type_in(const std::vector<module*>& loaded, std::string_view name, bool apistring)
 {
-    const std::string& key = type_lookup_name(name, apistring);
+    std::string_view key = type_lookup_name(name, apistring);
     uint32_t hash = nocase_hash_of(key);
     for (module* m : loaded)
         if (symbol* s = m->types.find_raw(key, hash)) return static_cast<type_symbol*>(s->resolve());
     return nullptr;
 }
 
-inline symbol* find_identifier_in(const std::vector<module*>& loaded, const std::string& name)
+inline symbol* find_identifier_in(const std::vector<module*>& loaded, std::string_view name)
 {
     uint32_t hash = nocase_hash_of(name);
     if (symbol* s = loaded[0]->identifiers.find_raw(name, hash)) return s->resolve();
@@ -352,7 +351,7 @@ inline symbol* find_identifier_in(const std::vector<module*>& loaded, const std:
     return nullptr;
 }
 
-module* find_module_in(const std::vector<module*>& loaded, const std::string& name);
+module* find_module_in(const std::vector<module*>& loaded, std::string_view name);
 
 // The declarations that a module shows its importers, as C++ text: its
 // namespace block in the importer's C++ file, and the -h header.

@@ -51,7 +51,7 @@ char* write_int_digits(int32_t value, char* end)
 
 }  // namespace
 
-bool equal_nocase(const std::string& a, const std::string& b)
+bool equal_nocase(std::string_view a, std::string_view b)
 {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i)
@@ -59,13 +59,11 @@ bool equal_nocase(const std::string& a, const std::string& b)
     return true;
 }
 
-// A shorter `a` stops the scan at its terminating 0, which no letter of `b` equals.
-bool equal_nocase_text(const std::string& a, const char* b)
+bool equal_nocase_text(std::string_view a, const char* b)
 {
-    const char* text = a.c_str();
     size_t i = 0;
     for (; b[i]; ++i)
-        if (text[i] != b[i] && ascii_upper(text[i]) != ascii_upper(b[i])) return false;
+        if (i == a.size() || (a[i] != b[i] && ascii_upper(a[i]) != ascii_upper(b[i]))) return false;
     return i == a.size();
 }
 
@@ -107,7 +105,7 @@ double number_of(const std::string& text)
     return start ? -value : value;
 }
 
-std::string capitalize(const std::string& text)
+std::string capitalize(std::string_view text)
 {
     std::string result(text);
     if (!result.empty()) result[0] = ascii_upper(result[0]);
@@ -143,10 +141,10 @@ std::string find_module_file(const std::string& path)
     return found.empty() ? result : folder + found;
 }
 
-const std::string* name_group::find(const std::string& name) const
+const std::string* name_group::find(std::string_view name) const
 {
     if (names_.size() > short_length) {
-        auto earlier = set_.find(name);
+        auto earlier = set_.find(std::string(name));
         return earlier == set_.end() ? nullptr : &*earlier;
     }
     for (const std::string& earlier : names_)

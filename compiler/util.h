@@ -10,6 +10,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -28,13 +29,14 @@ const int version_release = 1;
 // ---------------------------------------------------------------------------
 // Utilities (util.cpp)
 
-bool equal_nocase(const std::string& a, const std::string& b);  // ASCII only
-bool equal_nocase_text(const std::string& a, const char* b);
+bool equal_nocase(std::string_view a, std::string_view b);  // ASCII only
+bool equal_nocase_text(std::string_view a, const char* b);
 // Keywords: no temporary string. Most tokens differ from a keyword in the
 // first character by more than its case (bit 0x20), which settles it inline.
-inline bool equal_nocase(const std::string& a, const char* b)
+inline bool equal_nocase(std::string_view a, const char* b)
 {
-    return !((a.c_str()[0] ^ b[0]) & ~0x20) && equal_nocase_text(a, b);
+    if (a.empty()) return !*b;
+    return !((a[0] ^ b[0]) & ~0x20) && equal_nocase_text(a, b);
 }
 bool file_exists(const std::string& path);
 std::string float_to_str(float value);  // "%f"
@@ -43,7 +45,7 @@ std::string int_to_str(int32_t value);  // "%d"
 // none); a whole number of up to 15 digits, the texts of most constants, is
 // read without strtod and gives the same value.
 double number_of(const std::string& text);
-std::string capitalize(const std::string& text);
+std::string capitalize(std::string_view text);
 std::string exe_path();
 
 // Every file name that the compiler opens, writes, removes or hands to a
@@ -140,6 +142,10 @@ inline text_stream& operator<<(text_stream& out, const std::string& text)
 {
     return out.write_text(text.data(), text.size());
 }
+inline text_stream& operator<<(text_stream& out, std::string_view text)
+{
+    return out.write_text(text.data(), text.size());
+}
 inline text_stream& operator<<(text_stream& out, char c) { return out.write_text(&c, 1); }
 text_stream& operator<<(text_stream& out, int value);
 // Any other value goes through the stream's own formatting.
@@ -174,19 +180,23 @@ inline uint32_t nocase_hash_of(const char* text, size_t length)
     }
     return uint32_t(h ^ (h >> 32));
 }
-inline uint32_t nocase_hash_of(const std::string& name) { return nocase_hash_of(name.data(), name.size()); }
+inline uint32_t nocase_hash_of(std::string_view name) { return nocase_hash_of(name.data(), name.size()); }
 
 struct nocase_hash {
-    size_t operator()(const std::string& s) const { return nocase_hash_of(s); }
+    size_t operator()(std::string_view s) const { return nocase_hash_of(s); }
 };
 
 struct nocase_equal {
-    bool operator()(const std::string& a, const std::string& b) const { return equal_nocase(a, b); }
+    bool operator()(std::string_view a, std::string_view b) const { return equal_nocase(a, b); }
 };
 
-// Names ignoring case: the reserved and statement words.
+// Names ignoring case.
 using nocase_set = std::unordered_set<std::string, nocase_hash, nocase_equal>;
-template<class T> using nocase_map = std::unordered_map<std::string, T, nocase_hash, nocase_equal>;
+// Fixed words ignoring case (the reserved and statement words), whose texts
+// outlive the table, such as string literals: looked up by a token's text
+// without a copy.
+using nocase_word_set = std::unordered_set<std::string_view, nocase_hash, nocase_equal>;
+template<class T> using nocase_word_map = std::unordered_map<std::string_view, T, nocase_hash, nocase_equal>;
 
 // A list of names in the order added, for the duplicate checks of lists
 // kept without a named_list (DIM groups, field groups, parameters). A short
@@ -196,7 +206,7 @@ class name_group {
 public:
     const std::vector<std::string>& names() const { return names_; }
     // The name added earlier that equals `name` ignoring case, or null.
-    const std::string* find(const std::string& name) const;
+    const std::string* find(std::string_view name) const;
     void add(const std::string& name);
 
 private:

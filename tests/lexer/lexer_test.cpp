@@ -23,7 +23,7 @@ lexed lex_all(const std::string& source)
         for (int guard = 0; guard < 1000; ++guard) {
             lx.next_token();
             if (lx.at_eof()) break;
-            out.tokens.push_back(std::to_string(int(lx.kind)) + ":" + lx.text);
+            out.tokens.push_back(std::to_string(int(lx.kind)) + ":" + std::string(lx.text));
         }
     } catch (const char* message) {
         out.error = message;
@@ -230,7 +230,8 @@ TEST(lexer, lines_and_columns_are_physical)
     std::vector<std::string> seen;
     for (lx.next_token(); !lx.at_eof(); lx.next_token())
         if (lx.kind != token_kind::end_of_statement)
-            seen.push_back(lx.text + "@" + std::to_string(lx.line) + "," + std::to_string(lx.column));
+            seen.push_back(std::string(lx.text) + "@" + std::to_string(lx.line) + "," +
+                           std::to_string(lx.column));
     EXPECT_EQ(joined(seen), "a@1,1 bb@1,4 c@3,7 d@4,3 \"s\"@5,1 e@5,5");
 }
 
