@@ -44,8 +44,7 @@ compiler::compiler(const std::string& source, const std::string& name, session& 
     : input(source, std::ios::binary),
       lex(input),
       this_module(module_name.empty() ? capitalize(without_extension(source.empty() ? name : source)) : module_name),
-      run(run),
-      source_file(source)
+      run(run)
 {
     if (!input.is_open()) throw "Error opening input file";
     const std::string& own_name = this_module.name;

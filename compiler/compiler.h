@@ -154,7 +154,6 @@ struct compiler {
     std::string line_buffer;                 // last raw line of a #CPP block
     std::vector<module*> loaded_modules;     // entry 0 is &this_module
     std::vector<std::string> library_names;  // LIB expressions, first appearance, no duplicates
-    std::string source_file;                 // host path of the source read
     std::string output_folder;               // where M.cpp and M.kmd go: "" or a folder ending in '/'
     bool library = false;
     bool library_option = false;  // OPTION LIBRARY: the build makes a library

@@ -122,19 +122,27 @@ void scan_source(lexer& lex, const std::string& module_name, source_imports& fou
     }
 }
 
-// The imports of the source file `source`; incomplete when it cannot be
-// opened or its scan stops at an error.
-source_imports scan_imports(const std::string& source, const std::string& module_name)
+// The imports of the source that `lex` reads; incomplete when its scan
+// stops at an error.
+source_imports scan_imports(lexer& lex, const std::string& module_name)
 {
     source_imports found;
-    std::ifstream input(source, std::ios::binary);
-    if (!input) {
-        found.complete = false;
-        return found;
-    }
-    lexer lex(input);
     found.complete = reads_without_error([&] { scan_source(lex, module_name, found); });
     return found;
+}
+
+// The imports of the source file `source`; incomplete when it cannot be
+// opened or its scan stops at an error.
+source_imports scan_file_imports(const std::string& source, const std::string& module_name)
+{
+    std::ifstream input(source, std::ios::binary);
+    if (!input) {
+        source_imports none;
+        none.complete = false;
+        return none;
+    }
+    lexer lex(input);
+    return scan_imports(lex, module_name);
 }
 
 // The loads of one translation, as the compiler of its module would make
@@ -160,9 +168,8 @@ public:
 
     std::vector<rebuild_job> jobs;
 
-    void plan_translation(translation& t, const std::string& source, import_chain& chain)
+    void plan_translation(translation& t, const source_imports& found, import_chain& chain)
     {
-        source_imports found = scan_imports(source, t.module);
         for (const import_site& site : found.sites) {
             if (ended_) return;
             if (t.has_loaded(site.name)) continue;
@@ -236,7 +243,7 @@ private:
                                           import_chain& chain)
     {
         translation nested{capitalize(module), debug, {}};
-        plan_translation(nested, source, chain);
+        plan_translation(nested, scan_file_imports(source, nested.module), chain);
         rebuild_job job{module, debug, importer.module, site.line, site.column, {}};
         for (const std::string& read : nested.loaded)
             if (const rebuild_job* needed = job_of(read)) job.needs.push_back(size_t(needed - jobs.data()));
@@ -272,7 +279,8 @@ void session::rebuild_stale_imports(const compiler& top, bool debug)
     rebuild_planner planner(basedir);
     translation t{top.this_module.name, debug, {}};
     import_chain chain(t.module);
-    planner.plan_translation(t, top.source_file, chain);
+    lexer source(top.lex.source());  // the text that the compiler read
+    planner.plan_translation(t, scan_imports(source, t.module), chain);
     run_rebuilds(planner.jobs, rebuild_limit, *this);
 }
 
