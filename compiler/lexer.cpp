@@ -354,11 +354,13 @@ void lexer::read_directive()
     kind = token_kind::string_or_directive;
 }
 
-// The characters from the current one up to `end` become the token.
-void lexer::take_to(size_t end)
+// The characters from the current one up to `end` (at most the source's
+// end) become the token.
+std::string_view lexer::take_to(size_t end)
 {
-    text = source_.substr(pos_, end - pos_);
+    text = std::string_view(source_.data() + pos_, end - pos_);
     pos_ = end;
+    return text;
 }
 
 // Index of the first character from `from` on that `accept` rejects.
@@ -372,7 +374,7 @@ void lexer::read_identifier()
 {
     size_t end = span_end(pos_ + 1, [](int c) { return in_class(c, identifier_char_class); });
     if (end < source_.size() && in_class((unsigned char)source_[end], type_suffix_class)) ++end;
-    take_to(end);
+    std::string_view word = take_to(end);
 
     if (current() == ':' && pos_ + 1 < source_.size() &&
         (source_[pos_ + 1] == '\n' || source_[pos_ + 1] == '\r')) {

@@ -46,13 +46,16 @@ private:
     std::string input_text_;   // the input, when the lexer read it
     std::string_view source_;  // the text lexed: input_text_ or the caller's
     std::string built_text_;   // the text of a token that differs from the source
-    size_t pos_ = 0;           // index of the current character
-    int physical_line_ = 1;    // grows when an LF is consumed
+    // The line and column of the next character. They are not neighbours,
+    // so that copying them to `line` and `column` takes two reads: one wide
+    // read of both would wait for the write to the column just before it.
+    int physical_line_ = 1;  // grows when an LF is consumed
+    size_t pos_ = 0;         // index of the current character
     int running_column_ = 1;
     bool at_end_ = false;  // the current token is the end of input
     int current() const { return pos_ < source_.size() ? (unsigned char)source_[pos_] : -1; }
     void advance() { ++pos_; }
-    void take_to(size_t end);  // the characters up to index `end` become the token
+    std::string_view take_to(size_t end);  // the characters up to index `end` become the token
     template<class Accept> size_t span_end(size_t from, Accept accept) const;
     void read_token();
     void next_line();
