@@ -200,8 +200,8 @@ const char* const reserved_words[] = {
 
 bool is_reserved_word(std::string_view name)
 {
-    static const nocase_word_set words(std::begin(reserved_words), std::end(reserved_words));
-    return words.count(name) != 0;
+    static const nocase_word_set words(reserved_words);
+    return words.contains(name);
 }
 
 void check_reserved_word(std::string_view name)
@@ -382,7 +382,7 @@ void lexer::read_identifier()
         kind = token_kind::label;
         return;
     }
-    if (clash_words.contains(text)) rename_cpp_clash();
+    if (clash_words.contains(word)) rename_cpp_clash();
     kind = token_kind::identifier;  // a lone "_" is a line continuation, handled by next_token
 }
 

@@ -156,11 +156,11 @@ bool translate_statement(compiler& c)
         throw "statement expected";
     if (c.debug) c.output << "kln::dbg_line(" << c.lex.line << "); ";
     if (c.is_word("END")) return translate_end(c);
-    auto word =
-        c.lex.kind == token_kind::identifier ? statement_words.find(c.lex.text) : statement_words.end();
-    if (word != statement_words.end()) {
-        if (!word->second) return false;
-        word->second(c);
+    const statement_translator* word =
+        c.lex.kind == token_kind::identifier ? statement_words.find(c.lex.text) : nullptr;
+    if (word) {
+        if (!*word) return false;
+        (*word)(c);
         return true;
     }
     if (cpp_block) {

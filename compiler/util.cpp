@@ -141,6 +141,31 @@ std::string find_module_file(const std::string& path)
     return found.empty() ? result : folder + found;
 }
 
+// A word given twice keeps its first place.
+void nocase_word_set::index_words()
+{
+    size_t size = 16;
+    while (size < 4 * words_.size()) size *= 2;
+    slots_.assign(size, slot{0, -1});
+    for (size_t i = 0; i < words_.size(); ++i) {
+        uint32_t hash = nocase_hash_of(words_[i]);
+        size_t at = hash & (size - 1);
+        for (; slots_[at].word >= 0; at = (at + 1) & (size - 1))
+            if (slots_[at].hash == hash && equal_nocase(words_[size_t(slots_[at].word)], words_[i])) break;
+        if (slots_[at].word < 0) slots_[at] = slot{hash, int32_t(i)};
+    }
+}
+
+int nocase_word_set::index_of(std::string_view name) const
+{
+    uint32_t hash = nocase_hash_of(name);
+    size_t mask = slots_.size() - 1;
+    for (size_t at = hash & mask; slots_[at].word >= 0; at = (at + 1) & mask)
+        if (slots_[at].hash == hash && equal_nocase(words_[size_t(slots_[at].word)], name))
+            return slots_[at].word;
+    return -1;
+}
+
 const std::string* name_group::find(std::string_view name) const
 {
     if (names_.size() > short_length) {

@@ -11,7 +11,6 @@
 #include <sstream>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -192,11 +191,64 @@ struct nocase_equal {
 
 // Names ignoring case.
 using nocase_set = std::unordered_set<std::string, nocase_hash, nocase_equal>;
+
 // Fixed words ignoring case (the reserved and statement words), whose texts
-// outlive the table, such as string literals: looked up by a token's text
-// without a copy.
-using nocase_word_set = std::unordered_set<std::string_view, nocase_hash, nocase_equal>;
-template<class T> using nocase_word_map = std::unordered_map<std::string_view, T, nocase_hash, nocase_equal>;
+// outlive the set, such as string literals; looked up by a token's text
+// without a copy. An open-addressing table of their hashes, at most a
+// quarter full, built once: a look-up hashes the name once and compares it
+// only with the words of its hash.
+class nocase_word_set {
+public:
+    template<class Words> explicit nocase_word_set(const Words& words)
+    {
+        for (std::string_view word : words) words_.push_back(word);
+        index_words();
+    }
+    // The place of `name` among the words (ignoring case), or -1.
+    int index_of(std::string_view name) const;
+    bool contains(std::string_view name) const { return index_of(name) >= 0; }
+
+private:
+    struct slot {
+        uint32_t hash;
+        int32_t word;  // index in words_, or -1 for an empty slot
+    };
+    void index_words();
+    std::vector<std::string_view> words_;
+    std::vector<slot> slots_;  // a power of two in size
+};
+
+// Fixed words ignoring case, each with a value.
+template<class T> class nocase_word_map {
+public:
+    nocase_word_map(std::initializer_list<std::pair<std::string_view, T>> entries)
+        : words_(keys_of(entries)), values_(values_of(entries))
+    {
+    }
+    // The value of `name` (ignoring case), or null.
+    const T* find(std::string_view name) const
+    {
+        int index = words_.index_of(name);
+        return index < 0 ? nullptr : &values_[size_t(index)];
+    }
+
+private:
+    using entry_list = std::initializer_list<std::pair<std::string_view, T>>;
+    static std::vector<std::string_view> keys_of(entry_list entries)
+    {
+        std::vector<std::string_view> keys;
+        for (const auto& entry : entries) keys.push_back(entry.first);
+        return keys;
+    }
+    static std::vector<T> values_of(entry_list entries)
+    {
+        std::vector<T> values;
+        for (const auto& entry : entries) values.push_back(entry.second);
+        return values;
+    }
+    nocase_word_set words_;
+    std::vector<T> values_;
+};
 
 // A list of names in the order added, for the duplicate checks of lists
 // kept without a named_list (DIM groups, field groups, parameters). A short

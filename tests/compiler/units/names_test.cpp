@@ -3,7 +3,7 @@
 // over names that differ only in case, must find what the model finds; the
 // lists are long enough to be indexed, and the index is small enough that
 // names share probe runs. A name group finds the earlier spelling of a name,
-// short or long.
+// short or long; a set of fixed words finds each word in any case.
 #include "symbols.h"
 
 #include <gtest/gtest.h>
@@ -125,6 +125,28 @@ TEST(NameGroup, FindsTheEarlierSpellingInShortAndLongGroups)
         EXPECT_EQ(group.find("Name"), nullptr);
         EXPECT_EQ(group.names().front(), "Name0");
     }
+}
+
+TEST(NocaseWords, FindTheirWordsInAnyCaseAndNothingElse)
+{
+    // Enough words that some share a probe run of the table.
+    std::vector<std::string> texts;
+    for (int i = 0; i < 300; ++i) texts.push_back("Word" + std::to_string(i));
+    std::vector<std::string_view> words(texts.begin(), texts.end());
+    words.push_back("WORD7");  // given twice: keeps its first place
+    nocase_word_set set(words);
+    for (int i = 0; i < 300; ++i) {
+        EXPECT_EQ(set.index_of("word" + std::to_string(i)), i);
+        EXPECT_EQ(set.index_of("WORD" + std::to_string(i) + "x"), -1);
+    }
+    for (const char* absent : {"", "Word", "Wor", "Word300", "Word7_"})
+        EXPECT_FALSE(set.contains(absent)) << absent;
+
+    const nocase_word_map<int> map = {{"IF", 1}, {"THEN", 2}, {"if", 3}};
+    ASSERT_NE(map.find("If"), nullptr);
+    EXPECT_EQ(*map.find("If"), 1);
+    EXPECT_EQ(*map.find("then"), 2);
+    EXPECT_EQ(map.find("ELSE"), nullptr);
 }
 
 }  // namespace
