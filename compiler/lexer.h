@@ -38,6 +38,7 @@ public:
     lexer(const lexer&) = delete;
     lexer& operator=(const lexer&) = delete;
     std::string_view source() const { return source_; }  // the whole text being lexed
+    size_t position() const { return pos_; }              // index of the first character not yet read
     void next_token();
     void read_rest_of_line();
     bool at_eof() const;

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 
 namespace kiln {
@@ -95,8 +96,9 @@ void scan_module_statement(lexer& lex, source_imports& found, std::string& block
 // The imports of a module's source, read with the lexer alone, as the
 // module frame meets them: the INTERFACE head, System, then USING at the
 // start of a statement at the outer level. An error that ends the
-// translation ends the scan there.
-void scan_source(lexer& lex, const std::string& module_name, source_imports& found)
+// translation ends the scan there; so does the lexer's passing
+// `last_using`, after which no USING begins.
+void scan_source(lexer& lex, const std::string& module_name, size_t last_using, source_imports& found)
 {
     lex.next_token();
     if (equal_nocase(lex.text, "INTERFACE")) {
@@ -118,16 +120,45 @@ void scan_source(lexer& lex, const std::string& module_name, source_imports& fou
             if (equal_nocase(lex.text, block)) block.clear();
         }
         statement_start = lex.kind == token_kind::end_of_statement;
+        if (lex.position() > last_using) return;
         lex.next_token();
     }
 }
 
+// The index of the last `c` before index `end` of `text`, or npos.
+size_t last_before(std::string_view text, char c, size_t end)
+{
+    const void* found = memrchr(text.data(), c, end);
+    return found ? size_t(static_cast<const char*>(found) - text.data()) : std::string_view::npos;
+}
+
+// Where the last "USING" of `text`, in any case, begins; 0 when there is
+// none. No USING statement begins after it. Its last letter is looked for
+// from the end, a G and a g in turn.
+size_t last_using_start(std::string_view text)
+{
+    const size_t none = std::string_view::npos;
+    size_t upper = last_before(text, 'G', text.size()), lower = last_before(text, 'g', text.size());
+    while (upper != none || lower != none) {
+        bool upper_last = lower == none || (upper != none && upper > lower);
+        size_t& g = upper_last ? upper : lower;
+        if (g >= 4 && equal_nocase(text.substr(g - 4, 5), "USING")) return g - 4;
+        g = last_before(text, upper_last ? 'G' : 'g', g);
+    }
+    return 0;
+}
+
 // The imports of the source that `lex` reads; incomplete when its scan
-// stops at an error.
-source_imports scan_imports(lexer& lex, const std::string& module_name)
+// stops at an error. A scan to the end of the source also finds the
+// errors after the last import, which fail the translation of an import
+// and so end its importer's translation. Otherwise the scan ends where no
+// USING follows, since the rest of the source cannot change what the
+// module imports.
+source_imports scan_imports(lexer& lex, const std::string& module_name, bool to_the_end)
 {
     source_imports found;
-    found.complete = reads_without_error([&] { scan_source(lex, module_name, found); });
+    size_t last_using = to_the_end ? std::string_view::npos : last_using_start(lex.source());
+    found.complete = reads_without_error([&] { scan_source(lex, module_name, last_using, found); });
     return found;
 }
 
@@ -142,7 +173,7 @@ source_imports scan_file_imports(const std::string& source, const std::string& m
         return none;
     }
     lexer lex(input);
-    return scan_imports(lex, module_name);
+    return scan_imports(lex, module_name, true);
 }
 
 // The loads of one translation, as the compiler of its module would make
@@ -280,7 +311,9 @@ void session::rebuild_stale_imports(const compiler& top, bool debug)
     translation t{top.this_module.name, debug, {}};
     import_chain chain(t.module);
     lexer source(top.lex.source());  // the text that the compiler read
-    planner.plan_translation(t, scan_imports(source, t.module), chain);
+    // No importer waits for this translation: what it meets after its last
+    // import does not matter to the plan.
+    planner.plan_translation(t, scan_imports(source, t.module, false), chain);
     run_rebuilds(planner.jobs, rebuild_limit, *this);
 }
 
