@@ -260,10 +260,10 @@ void translate_operand(state& st, bool after_minus)
 // Operators
 
 // At most one prefix operator per operand; returns its C++ text or "".
-std::string read_prefix(compiler& c)
+const char* read_prefix(compiler& c)
 {
     if (c.is_operator("-") || c.is_operator("+")) {
-        std::string text(c.lex.text);
+        const char* text = c.is_operator("-") ? "-" : "+";
         c.next();
         return text;
     }
@@ -284,13 +284,13 @@ void translate_prefixed_operand(state& st)
 {
     st.current = nullptr;
     // After "Module." only the member's name may follow.
-    std::string prefix = st.req.first_module ? "" : read_prefix(st.c);
-    if (!prefix.empty()) {
+    const char* prefix = st.req.first_module ? "" : read_prefix(st.c);
+    if (*prefix) {
         if (st.stop_unless_target(expression::form::not_target)) return;
         st.composite = true;
         st.out << prefix;
     }
-    translate_operand(st, prefix == "-");
+    translate_operand(st, std::strcmp(prefix, "-") == 0);
 }
 
 // Records, whole arrays and whole containers stand alone: after one
