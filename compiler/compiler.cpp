@@ -185,6 +185,19 @@ void compiler::add_main_procedure()
     this_module.identifiers.push_back(main_procedure);
 }
 
+scratch_text::scratch_text(compiler& c) : c_(c)
+{
+    if (c.scratch_in_use == c.scratch_texts.size())
+        c.scratch_texts.push_back(std::make_unique<text_stream>());
+    stream_ = c.scratch_texts[c.scratch_in_use++].get();
+}
+
+scratch_text::~scratch_text()
+{
+    stream_->reset();
+    --c_.scratch_in_use;
+}
+
 void compiler::expect_end_of_statement()
 {
     if (lex.kind != token_kind::end_of_statement) throw "end of statement expected";

@@ -123,6 +123,26 @@ struct body_state {
 };
 
 // ---------------------------------------------------------------------------
+// Text built aside: a stream that the compiler lends, such as for an
+// expression's text before the statement decides how to write it. Lent
+// empty and emptied when given back, the streams are constructed once per
+// depth of nesting rather than once per use. Lendings nest: the last one
+// lent is given back first.
+
+class scratch_text {
+public:
+    explicit scratch_text(compiler& c);
+    ~scratch_text();
+    scratch_text(const scratch_text&) = delete;
+    scratch_text& operator=(const scratch_text&) = delete;
+    text_stream& stream() { return *stream_; }
+
+private:
+    compiler& c_;
+    text_stream* stream_;
+};
+
+// ---------------------------------------------------------------------------
 // Recursion limits: a recursive translator counts its depth in the compiler
 // of its module, so that hostile input cannot run off the stack.
 
@@ -169,6 +189,9 @@ struct compiler {
     // (class, method) pairs whose `SUB Class.Member` body was translated: an
     // override shares the inherited symbol, so its `defined` byte cannot tell.
     std::set<std::pair<const symbol*, const symbol*>> defined_methods;
+    // The streams of scratch_text; the first scratch_in_use of them are lent.
+    std::vector<std::unique_ptr<text_stream>> scratch_texts;
+    size_t scratch_in_use = 0;
     int indent = 0;
     int scope_level = 0;
     int expression_depth = 0;            // nested expressions
@@ -264,7 +287,7 @@ type_symbol* translate_call_args(compiler& c, procedure_symbol* procedure, bool 
 // Writes a value's text that stands beside a C++ operator of level
 // `beside`: in parentheses when its own loosest operator binds as loosely
 // or more loosely, so that C++ groups it as the source does.
-void write_value_beside(compiler& c, const std::string& text, const expression& value, cpp_level beside);
+void write_value_beside(compiler& c, std::string_view text, const expression& value, cpp_level beside);
 // The text that steps an operand of type t by one: "++" or "--", but
 // " += 1" or " -= 1" for a BOOLEAN, on which C++17 has no ++ or --.
 const char* step_by_one_text(const type_symbol* t, bool up);

@@ -74,7 +74,8 @@ void read_bounds(compiler& c, dim_group& group)
     if (!c.is_operator("(")) return;
     group.is_array = true;
     c.next();
-    text_stream text;
+    scratch_text bounds(c);
+    text_stream& text = bounds.stream();
     text << "(";
     if (!c.is_operator(")")) {
         for (int count = 1;; ++count) {

@@ -415,7 +415,7 @@ expression translate_expression(compiler& c, const expression_request& request, 
     return result;
 }
 
-void write_value_beside(compiler& c, const std::string& text, const expression& value, cpp_level beside)
+void write_value_beside(compiler& c, std::string_view text, const expression& value, cpp_level beside)
 {
     if (value.loosest >= beside)
         c.output << "( " << text << " )";

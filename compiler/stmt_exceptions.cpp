@@ -127,17 +127,17 @@ namespace {
 void translate_case_item(compiler& c)
 {
     c.output << "(";
-    text_stream first;
-    expression value = translate_expression(c, {}, first);
+    scratch_text first(c);
+    expression value = translate_expression(c, {}, first.stream());
     if (c.is_word("TO")) {
-        write_value_beside(c, first.str(), value, cpp_level::relational);
+        write_value_beside(c, first.stream().view(), value, cpp_level::relational);
         c.output << " <= is && is <= ";
         c.next();
-        text_stream last;
-        expression upper = translate_expression(c, {}, last);
-        write_value_beside(c, last.str(), upper, cpp_level::relational);
+        scratch_text last(c);
+        expression upper = translate_expression(c, {}, last.stream());
+        write_value_beside(c, last.stream().view(), upper, cpp_level::relational);
     } else {
-        write_value_beside(c, first.str(), value, cpp_level::equality);
+        write_value_beside(c, first.stream().view(), value, cpp_level::equality);
         c.output << " == is";
     }
     c.output << ")";

@@ -12,9 +12,9 @@ void translate_print(compiler& c)
     c.next();
     for (;;) {
         c.output << " << ";
-        text_stream text;
-        expression item = translate_expression(c, {}, text);
-        write_value_beside(c, text.str(), item, cpp_level::shift);
+        scratch_text text(c);
+        expression item = translate_expression(c, {}, text.stream());
+        write_value_beside(c, text.stream().view(), item, cpp_level::shift);
         if (c.is_operator(",")) {
             c.next();
         } else if (c.is_operator(";")) {

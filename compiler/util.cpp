@@ -254,6 +254,12 @@ text_stream::~text_stream() = default;
 
 void text_stream::reserve(size_t bytes) { buffer_.reserve(bytes); }
 
+void text_stream::reset()
+{
+    buffer_.clear();
+    clear();
+}
+
 // Past the end of the block, or into a buffer that a caller swapped in.
 void text_stream::write_text_slowly(const char* text, size_t length)
 {

@@ -69,7 +69,10 @@ public:
     explicit text_stream(size_t capacity = 256);  // room for a text of that size at first
     ~text_stream();
     std::string str() const { return std::string(buffer_.text(), buffer_.length()); }
+    // The text so far, valid until the next write.
+    std::string_view view() const { return {buffer_.text(), buffer_.length()}; }
     void reserve(size_t bytes);  // room for a text of that size, made at once
+    void reset();                // empties the text and clears the stream's state; the room stays
 
     text_stream& write_text(const char* text, size_t length)
     {
