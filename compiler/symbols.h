@@ -13,7 +13,8 @@ namespace kiln {
 // keep a case-insensitive index that maps a name to its newest entry, and
 // each entry links to the previous entry of the same name, which becomes
 // visible again when it is removed. The index is an open-addressing table
-// of (hash, entry) slots that keeps no copy of the names.
+// of (hash, entry) slots that keeps no copy of the names. A short list has
+// no index and no links, and its first entry makes room for a few.
 
 template<class T> class named_list {
 public:
@@ -28,15 +29,18 @@ public:
     void reserve(size_t n)
     {
         items_.reserve(n);
-        previous_.reserve(n);
-        if (n > linear_limit) resize_index(n);
+        if (n > linear_limit) {
+            previous_.reserve(n);
+            resize_index(n);
+        }
     }
 
     void push_back(T* item)
     {
+        if (items_.capacity() == 0) items_.reserve(first_room);
         items_.push_back(item);
-        previous_.push_back(-1);
         if (!slots_.empty()) {
+            previous_.push_back(-1);
             if (item) index(items_.size() - 1, nocase_hash_of(item->name));
         } else if (items_.size() > linear_limit) {
             resize_index(items_.size());
@@ -54,15 +58,17 @@ public:
     }
     void pop_back()
     {
-        if (T* item = items_.back(); item && !slots_.empty()) {
-            size_t slot = find_slot(item->name, nocase_hash_of(item->name));
-            if (previous_.back() < 0)
-                erase_slot(slot);
-            else
-                slots_[slot].entry = int32_t(previous_.back());
+        if (!slots_.empty()) {
+            if (T* item = items_.back()) {
+                size_t slot = find_slot(item->name, nocase_hash_of(item->name));
+                if (previous_.back() < 0)
+                    erase_slot(slot);
+                else
+                    slots_[slot].entry = int32_t(previous_.back());
+            }
+            previous_.pop_back();
         }
         items_.pop_back();
-        previous_.pop_back();
     }
 
     // The newest entry with that name (ignoring case), or null. `hash` is
@@ -81,6 +87,7 @@ public:
 
 private:
     static const size_t linear_limit = 8;  // lists up to this length have no index
+    static const size_t first_room = 4;    // entries a list makes room for at first
     struct slot {
         uint32_t hash;
         int32_t entry;  // index in items_, or -1 for an empty slot
@@ -135,14 +142,13 @@ private:
         if (size <= slots_.size()) return;
         slots_.assign(size, slot{0, -1});
         used_ = 0;
-        for (size_t i = 0; i < items_.size(); ++i) {
-            previous_[i] = -1;
+        previous_.assign(items_.size(), -1);
+        for (size_t i = 0; i < items_.size(); ++i)
             if (items_[i]) index(i, nocase_hash_of(items_[i]->name));
-        }
     }
 
     std::vector<T*> items_;
-    std::vector<int32_t> previous_;  // index of the previous entry of the same name, or -1
+    std::vector<int32_t> previous_;  // while indexed, per entry: the previous entry of its name, or -1
     std::vector<slot> slots_;     // empty while the list is short; a power of two in size
     size_t used_ = 0;             // slots in use
 };

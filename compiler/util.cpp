@@ -179,6 +179,7 @@ const std::string* name_group::find(std::string_view name) const
 
 void name_group::add(const std::string& name)
 {
+    if (names_.empty()) names_.reserve(first_room);
     names_.push_back(name);
     if (names_.size() == short_length + 1)
         set_.insert(names_.begin(), names_.end());

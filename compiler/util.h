@@ -266,6 +266,7 @@ public:
 
 private:
     static const size_t short_length = 8;  // names searched without the set
+    static const size_t first_room = 4;    // names the first one makes room for
     std::vector<std::string> names_;
     nocase_set set_;  // all of names_ once there are more than short_length
 };
