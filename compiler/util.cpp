@@ -51,19 +51,11 @@ char* write_int_digits(int32_t value, char* end)
 
 }  // namespace
 
-bool equal_nocase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (a[i] != b[i] && ascii_upper(a[i]) != ascii_upper(b[i])) return false;
-    return true;
-}
-
 bool equal_nocase_text(std::string_view a, const char* b)
 {
     size_t i = 0;
     for (; b[i]; ++i)
-        if (i == a.size() || (a[i] != b[i] && ascii_upper(a[i]) != ascii_upper(b[i]))) return false;
+        if (i == a.size() || !same_letter_nocase(a[i], b[i])) return false;
     return i == a.size();
 }
 

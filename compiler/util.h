@@ -28,7 +28,18 @@ const int version_release = 1;
 // ---------------------------------------------------------------------------
 // Utilities (util.cpp)
 
-bool equal_nocase(std::string_view a, std::string_view b);  // ASCII only
+// Two bytes equal ignoring ASCII case: the same, or a letter in its two cases.
+inline bool same_letter_nocase(char a, char b)
+{
+    return a == b || ((a ^ b) == 0x20 && unsigned((a | 0x20) - 'a') < 26);
+}
+inline bool equal_nocase(std::string_view a, std::string_view b)  // ASCII only
+{
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (!same_letter_nocase(a[i], b[i])) return false;
+    return true;
+}
 bool equal_nocase_text(std::string_view a, const char* b);
 // Keywords: no temporary string. Most tokens differ from a keyword in the
 // first character by more than its case (bit 0x20), which settles it inline.

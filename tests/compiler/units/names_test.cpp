@@ -93,6 +93,20 @@ TEST(NamedList, ShortListsAndEmptyOnes)
     EXPECT_THROW(list.pop_to_marker(), const char*);
 }
 
+TEST(EqualNocase, OnlyLettersMatchTheirOtherCase)
+{
+    EXPECT_TRUE(equal_nocase("Count_1", "cOUNT_1"));
+    EXPECT_TRUE(equal_nocase("", ""));
+    EXPECT_TRUE(equal_nocase("\xC4x", "\xC4X"));
+    // Bytes that differ only in the bit that tells the cases of a letter apart.
+    const char* const unequal[][2] = {{"@", "`"},       {"[", "{"},  {"^", "~"},
+                                      {"\xC4", "\xE4"}, {"a", "ab"}, {"a", "b"}};
+    for (const auto& pair : unequal) {
+        EXPECT_FALSE(equal_nocase(std::string_view(pair[0]), std::string_view(pair[1]))) << pair[0];
+        EXPECT_FALSE(equal_nocase(std::string_view(pair[0]), pair[1])) << pair[0];
+    }
+}
+
 TEST(NocaseHash, NamesEqualIgnoringCaseHashAlike)
 {
     const char* const pairs[][2] = {
