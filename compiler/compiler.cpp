@@ -3,8 +3,6 @@
 #include "compiler.h"
 #include "module_file.h"
 
-#include <deque>
-
 namespace kiln {
 
 namespace {
@@ -102,13 +100,14 @@ build_request compiler::to_build() const
     return request;
 }
 
-// One text per level, built once; a deque keeps earlier texts in place.
+// One text per level, built once and kept in place for the run.
 const std::string& compiler::indent_text() const
 {
-    static std::deque<std::string> texts;
+    static std::vector<std::unique_ptr<const std::string>> texts;
     size_t level = size_t(indent > 0 ? indent : 0);
-    while (texts.size() <= level) texts.push_back("\n" + std::string(texts.size(), '\t'));
-    return texts[level];
+    while (texts.size() <= level)
+        texts.push_back(std::make_unique<const std::string>("\n" + std::string(texts.size(), '\t')));
+    return *texts[level];
 }
 
 type_symbol* compiler::find_type(std::string_view name, module* m)

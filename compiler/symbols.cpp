@@ -180,9 +180,12 @@ std::string suffix_type_name(const symbol* s)
 // "_" + its type name (count% is count_SHORT).
 std::string symbol::cpp_name(bool qualified) const
 {
-    std::string text;
-    if (qualified && module && visibility != vis_local && !is_member) text = module->name + "::";
+    bool with_module = qualified && module && visibility != vis_local && !is_member;
     const char* type = suffix_type(name);
+    if (!with_module && !type) return name;
+    std::string text;
+    text.reserve((with_module ? module->name.size() + 2 : 0) + name.size() + (type ? std::strlen(type) : 0));
+    if (with_module) text.append(module->name).append("::");
     if (!type) return text.append(name);
     return text.append(name, 0, name.size() - 1).append("_").append(type);
 }
