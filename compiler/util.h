@@ -171,6 +171,21 @@ template<class T> text_stream& operator<<(text_stream& out, const T& value)
 // ---------------------------------------------------------------------------
 // Names ignoring case
 
+// The last 1 to 7 bytes of a name as one word, read in at most two loads
+// that may overlap; each byte lies whole in a byte of the word, so that
+// clearing the 0x20 bit of every byte of the word clears it in the name.
+inline uint64_t tail_word(const char* text, size_t length)
+{
+    if (length >= 4) {
+        uint32_t first, last;
+        std::memcpy(&first, text, 4);
+        std::memcpy(&last, text + length - 4, 4);
+        return last | uint64_t(first) << 32;
+    }
+    return (unsigned char)text[0] | uint64_t((unsigned char)text[length / 2]) << 8 |
+           uint64_t((unsigned char)text[length - 1]) << 16;
+}
+
 // A hash of a name that ignores case: names equal ignoring case hash alike.
 // Eight bytes at a time, each with its 0x20 bit cleared (the bit that tells
 // a lower-case letter from its capital; other bytes that differ only there
@@ -186,9 +201,7 @@ inline uint32_t nocase_hash_of(const char* text, size_t length)
         h ^= h >> 29;
     }
     if (length) {
-        uint64_t word = 0;
-        for (size_t i = 0; i < length; ++i) word |= uint64_t((unsigned char)text[i]) << (8 * i);
-        h = (h ^ (word & fold)) * multiplier;
+        h = (h ^ (tail_word(text, length) & fold)) * multiplier;
         h ^= h >> 29;
     }
     return uint32_t(h ^ (h >> 32));
