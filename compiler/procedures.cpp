@@ -150,12 +150,15 @@ variable_symbol* read_parameter(compiler& c, const header& h, const procedure_sy
 }
 
 // "(" parameter {"," parameter} ")"; "()" is an empty list, and a
-// parameter is required after every ",".
+// parameter is required after every ",". A list makes room for a few
+// parameters at once.
 void read_parameters(compiler& c, const header& h, procedure_symbol& p)
 {
+    const size_t first_room = 4;
     c.next();
     name_group names;
     if (!c.is_operator(")")) {
+        p.parameters.reserve(first_room);
         for (;;) {
             p.parameters.push_back(read_parameter(c, h, p, names));
             if (c.is_operator(")")) break;
