@@ -137,7 +137,8 @@ void declare_names(compiler& c, const dim_group& group, visibility_level visibil
         auto* variable = new variable_symbol(name, visibility, c.scope_level, group.type);
         variable->is_array = group.is_array;
         variable->container = group.container;
-        c.output << separator << variable->cpp_name(false);
+        c.output << separator;
+        variable->write_cpp_name(c.output, false);
         if (group.bounds != "()") c.output << group.bounds;
         c.this_module.identifiers.push_back(variable);
         separator = ", ";

@@ -213,7 +213,7 @@ void translate_identifier(state& st, bool after_minus)
         translate_constant(st, static_cast<constant_symbol*>(s), after_minus);
     } else if (s->kind == symbol_kind::variable || s->kind == symbol_kind::procedure) {
         check_bare_member(st.c, s);
-        st.out << s->cpp_name(true);
+        s->write_cpp_name(st.out, true);
         translate_reference(st, s, s->is_member);
     } else {
         throw "variable or function call expected";

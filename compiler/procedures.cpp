@@ -282,7 +282,8 @@ void write_heading(compiler& c, const header& h, const procedure_symbol& p)
     out << (p.result_type ? value_type_text(p.result_type) : "void") << " ";
     if (!h.cls && !p.c_linkage) out << "__stdcall ";
     if (h.dotted) out << h.cls->cpp_name() << "::";
-    out << p.cpp_name(false) << "(";
+    p.write_cpp_name(out, false);
+    out << "(";
     write_parameters(out, p);
     out << ")";
 }

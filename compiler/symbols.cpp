@@ -178,16 +178,34 @@ std::string suffix_type_name(const symbol* s)
 
 // Name rule: an optional module qualifier, and a type suffix spelled as
 // "_" + its type name (count% is count_SHORT).
-std::string symbol::cpp_name(bool qualified) const
+symbol::cpp_name_parts symbol::name_rule(bool qualified) const
 {
     bool with_module = qualified && module && visibility != vis_local && !is_member;
     const char* type = suffix_type(name);
-    if (!with_module && !type) return name;
+    std::string_view base(name);
+    if (type) base.remove_suffix(1);
+    return {with_module ? module : nullptr, base, type};
+}
+
+std::string symbol::cpp_name(bool qualified) const
+{
+    cpp_name_parts parts = name_rule(qualified);
+    if (!parts.qualifier && !parts.suffix_type) return name;
     std::string text;
-    text.reserve((with_module ? module->name.size() + 2 : 0) + name.size() + (type ? std::strlen(type) : 0));
-    if (with_module) text.append(module->name).append("::");
-    if (!type) return text.append(name);
-    return text.append(name, 0, name.size() - 1).append("_").append(type);
+    text.reserve((parts.qualifier ? parts.qualifier->name.size() + 2 : 0) + parts.base.size() +
+                 (parts.suffix_type ? 1 + std::strlen(parts.suffix_type) : 0));
+    if (parts.qualifier) text.append(parts.qualifier->name).append("::");
+    text.append(parts.base);
+    if (parts.suffix_type) text.append("_").append(parts.suffix_type);
+    return text;
+}
+
+void symbol::write_cpp_name(text_stream& out, bool qualified) const
+{
+    cpp_name_parts parts = name_rule(qualified);
+    if (parts.qualifier) out << parts.qualifier->name << "::";
+    out << parts.base;
+    if (parts.suffix_type) out << "_" << parts.suffix_type;
 }
 
 bool is_builtin_type_name(std::string_view name) { return builtin_spelling(name) != nullptr; }
@@ -196,6 +214,14 @@ std::string type_symbol::cpp_name(bool qualified) const
 {
     if (builtin_spelling_) return *builtin_spelling_;
     return symbol::cpp_name(qualified);
+}
+
+void type_symbol::write_cpp_name(text_stream& out, bool qualified) const
+{
+    if (builtin_spelling_)
+        out << *builtin_spelling_;
+    else
+        symbol::write_cpp_name(out, qualified);
 }
 
 std::string variable_symbol::type_text() const

@@ -191,8 +191,21 @@ struct symbol {
     virtual ~symbol() = default;
 
     virtual std::string cpp_name(bool qualified = true) const;  // name rule
-    virtual void emit_declaration(std::ostream& out) const;     // declaration for importers
+    // Writes cpp_name(qualified) without building it.
+    virtual void write_cpp_name(text_stream& out, bool qualified = true) const;
+    virtual void emit_declaration(std::ostream& out) const;  // declaration for importers
     virtual symbol* resolve() { return this; }
+
+private:
+    // The name rule in parts: the module that qualifies the name (or null),
+    // the name without its suffix character, and the suffix's type name
+    // (or null).
+    struct cpp_name_parts {
+        const struct module* qualifier;
+        std::string_view base;
+        const char* suffix_type;
+    };
+    cpp_name_parts name_rule(bool qualified) const;
 };
 
 struct constant_symbol : symbol {
@@ -207,6 +220,7 @@ struct type_symbol : symbol {
     explicit type_symbol(std::string name, symbol_kind kind = symbol_kind::type,
                          visibility_level visibility = vis_public);
     std::string cpp_name(bool qualified = true) const override;  // type spelling table
+    void write_cpp_name(text_stream& out, bool qualified = true) const override;
     void emit_declaration(std::ostream&) const override {}
 
 private:
