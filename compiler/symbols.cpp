@@ -2,7 +2,9 @@
 // that a module shows its importers, and the look-ups in symbol lists.
 #include "symbols.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
 
 namespace kiln {
@@ -122,6 +124,24 @@ const std::string* builtin_spelling(std::string_view name)
 }  // namespace
 
 // --- construction -----------------------------------------------------------
+
+// Each record takes the next room of the current block, rounded up to the
+// strictest alignment; a record that does not fit starts a new block.
+void* symbol::operator new(size_t size)
+{
+    const size_t block_size = size_t(1) << 20, alignment = alignof(std::max_align_t);
+    static char* next = nullptr;
+    static size_t left = 0;
+    size = (size + alignment - 1) & ~(alignment - 1);
+    if (size > left) {
+        left = std::max(size, block_size);
+        next = static_cast<char*>(::operator new(left));
+    }
+    void* room = next;
+    next += size;
+    left -= size;
+    return room;
+}
 
 symbol::symbol(symbol_kind kind, std::string name, visibility_level visibility)
     : kind(kind), visibility(visibility), name(std::move(name))

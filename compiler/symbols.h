@@ -190,6 +190,13 @@ struct symbol {
     symbol(symbol_kind kind, std::string name, visibility_level visibility);
     virtual ~symbol() = default;
 
+    // Symbol records live until the end of the run (removing one from a list
+    // does not destroy it): they are laid one after another in large blocks
+    // that are never given back. Deleting one runs its destructor and leaves
+    // its room unused.
+    static void* operator new(size_t size);
+    static void operator delete(void*) noexcept {}
+
     virtual std::string cpp_name(bool qualified = true) const;  // name rule
     // Writes cpp_name(qualified) without building it.
     virtual void write_cpp_name(text_stream& out, bool qualified = true) const;
