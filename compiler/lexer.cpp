@@ -104,7 +104,7 @@ public:
     }
 
 private:
-    static const int filter_shift = 16;  // 2^16 bits: one word in 60 is set
+    static const int filter_shift = 16;  // 2^16 bits, about one in 60 of them set
 
     static uint32_t filter_bit(std::string_view word)
     {
@@ -432,7 +432,7 @@ void lexer::read_hex_number()
 void lexer::read_string()
 {
     size_t start = pos_;
-    size_t backslashes = 0;
+    bool has_backslash = false;
     advance();
     for (;;) {
         int c = current();
@@ -443,10 +443,10 @@ void lexer::read_string()
         }
         advance();
         if (c == '"') break;
-        if (c == '\\') ++backslashes;
+        if (c == '\\') has_backslash = true;
     }
     text = source_.substr(start, pos_ - start);
-    if (backslashes) {
+    if (has_backslash) {
         built_text_.clear();
         for (char c : text) {
             built_text_.push_back(c);

@@ -235,6 +235,27 @@ TEST(lexer, lines_and_columns_are_physical)
     EXPECT_EQ(joined(seen), "a@1,1 bb@1,4 c@3,7 d@4,3 \"s\"@5,1 e@5,5");
 }
 
+// A text that the caller keeps is lexed in place as its stream is, also the
+// tokens that differ from the source (doubled backslashes, a decimal, a
+// renamed clash word) among those that are views of it.
+TEST(lexer, a_text_lexed_in_place_gives_the_tokens_of_its_stream)
+{
+    const std::string source = "USING a, _\r\n  int\nx = \"a\\b\" + &HFF ' c\n/* b\n */ y:\n#CPP z";
+    std::istringstream in(source);
+    lexer streamed(in), in_place{std::string_view(source)};
+    EXPECT_EQ(in_place.source(), source);
+    do {
+        streamed.next_token();
+        in_place.next_token();
+        ASSERT_EQ(in_place.kind, streamed.kind) << streamed.text;
+        EXPECT_EQ(in_place.text, streamed.text);
+        EXPECT_EQ(in_place.line, streamed.line) << streamed.text;
+        EXPECT_EQ(in_place.column, streamed.column) << streamed.text;
+        EXPECT_EQ(in_place.position(), streamed.position()) << streamed.text;
+    } while (!streamed.at_eof());
+    EXPECT_TRUE(in_place.at_eof());
+}
+
 TEST(lexer, crlf_and_lf_sources_lex_alike)
 {
     const char* crlf = "SUB Main\r\n  x = \"a\" ' c\r\nEND SUB\r\n";
