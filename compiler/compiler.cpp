@@ -122,6 +122,16 @@ type_symbol* compiler::require_type(std::string_view name, module* m)
     throw "undefined type";
 }
 
+type_symbol* compiler::literal_type(bool number)
+{
+    type_found& found = literal_types_[number];
+    if (!found.type || found.types != this_module.types.size() || found.modules != loaded_modules.size() ||
+        found.apistring != apistring)
+        found = {require_type(number ? "DOUBLE" : "STRING"), this_module.types.size(), loaded_modules.size(),
+                 apistring};
+    return found.type;
+}
+
 symbol* compiler::find_identifier(std::string_view name, module* m)
 {
     return m ? named_list_find(m->identifiers, name) : find_identifier_in(loaded_modules, name);

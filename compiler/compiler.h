@@ -213,6 +213,10 @@ struct compiler {
     // throws "undefined type" or "undeclared identifier '…'".
     type_symbol* find_type(std::string_view name, module* m = nullptr);
     type_symbol* require_type(std::string_view name, module* m = nullptr);
+    // The type of a number or string literal: require_type("DOUBLE") or
+    // require_type("STRING"), looked up again only after a type or a module
+    // was added (neither is ever removed) or APISTRING changed.
+    type_symbol* literal_type(bool number);
     symbol* find_identifier(std::string_view name, module* m = nullptr);
     symbol* require_identifier(std::string_view name, module* m = nullptr);
     // The loaded module of that name (ignoring case), or null.
@@ -247,6 +251,12 @@ struct compiler {
     bool at_end_of_statement() const { return lex.kind == token_kind::end_of_statement; }
 
 private:
+    struct type_found {
+        type_symbol* type = nullptr;
+        size_t types = 0, modules = 0;  // sizes of this module's types and of the loaded modules then
+        bool apistring = false;
+    };
+    type_found literal_types_[2];  // a string's, a number's
     // `source` is the host path of the source file found, or "" for none.
     compiler(const std::string& source, const std::string& name, session& run,
              const std::string& module_name);

@@ -63,7 +63,7 @@ void translate_literal(state& st)
         st.out << c.lex.text;
     else
         st.out << "string(" << c.lex.text << ")";
-    st.type = builtin_type(c, is_number ? "DOUBLE" : "STRING");
+    st.type = c.literal_type(is_number);
     c.next();
 }
 
