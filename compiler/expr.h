@@ -16,7 +16,10 @@ using request = expression_request;
 struct state {
     compiler& c;
     text_stream& out;
-    request req;
+    const request& req;
+    // The module whose member the first operand names ("Module." read),
+    // until that operand is translated.
+    module* first_module = req.first_module;
     symbol* current = nullptr;            // what the operand names so far; null for a computed value
     type_symbol* type = nullptr;          // the operand's type so far
     bool composite = false;               // prefixed, container element or method result, indexed array

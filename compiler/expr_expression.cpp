@@ -156,8 +156,8 @@ symbol* module_member(compiler& c, module* m)
 symbol* find_operand_symbol(state& st)
 {
     compiler& c = st.c;
-    if (module* m = st.req.first_module) {
-        st.req.first_module = nullptr;
+    if (module* m = st.first_module) {
+        st.first_module = nullptr;
         return module_member(c, m);
     }
     if (symbol* s = c.find_identifier(c.lex.text)) return s;
@@ -227,7 +227,7 @@ void translate_operand(state& st, bool after_minus)
 {
     compiler& c = st.c;
     const auto not_target = expression::form::not_target;
-    if (st.req.first_module) return translate_identifier(st, after_minus);
+    if (st.first_module) return translate_identifier(st, after_minus);
     if (c.is_operator("(")) {
         if (!st.stop_unless_target(not_target)) translate_parenthesised(st);
         return;
@@ -284,7 +284,7 @@ void translate_prefixed_operand(state& st)
 {
     st.current = nullptr;
     // After "Module." only the member's name may follow.
-    const char* prefix = st.req.first_module ? "" : read_prefix(st.c);
+    const char* prefix = st.first_module ? "" : read_prefix(st.c);
     if (*prefix) {
         if (st.stop_unless_target(expression::form::not_target)) return;
         st.composite = true;
