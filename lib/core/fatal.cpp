@@ -87,6 +87,8 @@ const char* box_text(const char* text)
 namespace {
 [[noreturn]] void report_unhandled()
 {
+    // What the program printed comes first, as it happened.
+    fflush(stdout);
     fputs("terminate called after throwing an exception\r\n", stderr);
     __unhandled();
 }
