@@ -49,6 +49,21 @@ struct end {};
 // resource or ordinal number) held unchanged; otherwise it is the address of
 // a block {int32 count, int32 length, text[length], 0}.
 
+// Storage: a block of a text of `length` bytes holds __block_bytes(length)
+// bytes (header, text, terminator) and occupies the size class of those
+// bytes (blocks.cpp), so the room a block has follows from its length
+// alone. The classes are 16-byte steps up to 64 bytes, then four per power
+// of two (`power` < bytes <= 2 * power): they grow geometrically (about
+// 1.25 per class), so repeated appends cost amortised constant time.
+inline std::size_t __block_bytes(int length) { return 2 * sizeof(int) + static_cast<std::size_t>(length) + 1; }
+inline std::size_t __block_class(std::size_t bytes)
+{
+    if (bytes <= 64) return (bytes + 15) & ~std::size_t(15);
+    std::size_t power = std::size_t(1) << (31 - __builtin_clz(static_cast<unsigned>(bytes - 1)));
+    std::size_t step = power / 4;
+    return (bytes + step - 1) & ~(step - 1);
+}
+
 // The blocks of the last concatenation, whose reuse makes `s = s + x` cost
 // the length of x (strings.cpp). A writable pointer handed out to either
 // of them ends that reuse: it could change the text that reuse relies on.
@@ -88,8 +103,16 @@ public:
         }
         return *this;
     }
+    // s += x is s = s + x; a block that nobody shares grows in place.
     string& operator+=(const string& s);
-    string& operator+=(const char* p) { return *this += string(p); }
+    // A text pointer (a literal: kln writes `s += "x"` so) is appended
+    // without making a string of it first; a short text that fits the
+    // block's room is appended inline, without a call.
+    string& operator+=(const char* p)
+    {
+        if (!appended_text_in_room(p)) append_text(p);
+        return *this;
+    }
     template<class T> string& operator+=(const T& x);
 
     int length() const { return is_raw() ? 0 : header()[1]; }
@@ -125,6 +148,34 @@ public:
     }
 
 private:
+    static bool is_raw(const char* p) { return reinterpret_cast<std::size_t>(p) < 0x10000; }
+    // Appends the text at `p` (up to its 0 byte) when it fits this string's
+    // block, which nobody else holds: copied while the room lasts, the
+    // terminator put back when the room is too small; false when the general
+    // append must do it (also for a text within this string's own block).
+    // Only bytes beyond the length change, which the concatenation's memory
+    // allows.
+    bool appended_text_in_room(const char* p)
+    {
+        if (is_raw() || is_raw(p) || header()[0] != 1) return false;
+        int la = header()[1];
+        char* end = bytes() + la;
+        if (reinterpret_cast<std::size_t>(p) - reinterpret_cast<std::size_t>(bytes()) <= static_cast<std::size_t>(la))
+            return false;
+        int room = static_cast<int>(__block_class(__block_bytes(la)) - __block_bytes(la));
+        for (int i = 0; i <= room; ++i) {
+            if (p[i] == 0) {
+                end[i] = 0;
+                header()[1] = la + i;
+                return true;
+            }
+            if (i == room) break;
+            end[i] = p[i];
+        }
+        end[0] = 0;
+        return false;
+    }
+
     struct adopt_tag {};
     string(adopt_tag, char* block) noexcept : h(block) {}
     int* header() const { return reinterpret_cast<int*>(h); }
@@ -150,6 +201,7 @@ private:
     static char* concatenated(const string& a, const string& b);
     void make_writable() const;
     void append(const string& s);
+    void append_text(const char* p);
     char* bytes() const { return h + 2 * sizeof(int); }
     // Mutable: handing out a writable text may replace a shared block by a
     // private copy of the same text, which leaves the value unchanged.
@@ -828,10 +880,11 @@ template<class T, class X> inline auto conv(T*, const X& x) -> decltype(__conver
 {
     return __convert<T>::from(x);
 }
-// A temporary string (`s = s + x`) is passed on as itself: no second
-// temporary is made, moved from and released. The result refers to the
-// caller's temporary, which lives to the end of the full expression.
+// A string is passed on as itself: no second string is made (and moved
+// from) and released. The result refers to the caller's string, which
+// lives to the end of the full expression.
 inline string&& conv(string*, string&& x) { return static_cast<string&&>(x); }
+inline const string& conv(string*, const string& x) { return x; }
 // Likewise a temporary variant (`x = x * 0.5 + 1`).
 inline variant&& conv(variant*, variant&& x) { return static_cast<variant&&>(x); }
 

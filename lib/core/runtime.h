@@ -7,20 +7,9 @@
 
 namespace kln {
 // String block storage: `bytes` is what the block holds (header, text,
-// terminator); blocks are not cleared and are freed with the same `bytes`.
-// A block's size is always the size class of its `bytes`, so the room left
-// in a block follows from its length alone: a block that nobody shares can
-// grow in place, and the classes grow geometrically (about 1.25 per class),
-// so repeated appends cost amortised constant time. The classes are 16-byte
-// steps up to 64 bytes, then four per power of two (`power` < bytes <=
-// 2 * power).
-inline std::size_t __block_class(std::size_t bytes)
-{
-    if (bytes <= 64) return (bytes + 15) & ~std::size_t(15);
-    std::size_t power = std::size_t(1) << (31 - __builtin_clz(static_cast<unsigned>(bytes - 1)));
-    std::size_t step = power / 4;
-    return (bytes + step - 1) & ~(step - 1);
-}
+// terminator: core.h's __block_bytes); blocks are not cleared and are freed
+// with the same `bytes`. A block's size is always the size class of its
+// `bytes` (core.h's __block_class).
 
 // Free lists of the small classes (blocks.cpp). Short-lived small strings
 // dominate (every literal of a generated program is a new block), so their

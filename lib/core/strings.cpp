@@ -9,9 +9,6 @@ namespace {
 const int header_size = 2 * sizeof(int);
 const int longest_text = 0x7FFFFFF0 - header_size;
 
-// What a block of a text of `length` bytes holds: header, text, terminator.
-std::size_t block_bytes(int length) { return header_size + static_cast<std::size_t>(length) + 1; }
-
 // Whether a block of `bytes` holds `new_bytes` without a resize: no fewer
 // bytes (a shorter text may belong to a smaller class) and within its class.
 inline bool grows_in_class(std::size_t bytes, std::size_t new_bytes)
@@ -81,7 +78,7 @@ int left_length;  // r's text begins with the first left_length bytes of left's
 void free_spare()
 {
     if (__concat_left_spare)
-        __block_free(__concat_left, block_bytes(reinterpret_cast<int*>(__concat_left)[1]));
+        __block_free(__concat_left, __block_bytes(reinterpret_cast<int*>(__concat_left)[1]));
 }
 
 void forget_blocks()
@@ -176,7 +173,7 @@ inline __attribute__((always_inline)) char* reuse_literal(const char* p)
 
 void free_kept_literal()
 {
-    if (literal_kept) __block_free(literal_block, block_bytes(reinterpret_cast<int*>(literal_block)[1]));
+    if (literal_kept) __block_free(literal_block, __block_bytes(reinterpret_cast<int*>(literal_block)[1]));
     literal_kept = false;
 }
 
@@ -208,7 +205,7 @@ bool keeps_literal(char* block)
 inline char* string::new_block(int length)
 {
     if (length < 0 || length > longest_text) __out_of_memory();
-    char* block = __block_allocate(block_bytes(length));
+    char* block = __block_allocate(__block_bytes(length));
     int* header = reinterpret_cast<int*>(block);
     header[0] = 1;
     header[1] = length;
@@ -223,7 +220,7 @@ namespace {
 inline __attribute__((always_inline)) void free_counted_block(char* block)
 {
     if (keeps_literal(block) || keeps_block(block)) return;
-    __block_free(block, block_bytes(reinterpret_cast<int*>(block)[1]));
+    __block_free(block, __block_bytes(reinterpret_cast<int*>(block)[1]));
 }
 }  // namespace
 
@@ -292,7 +289,7 @@ char* resized_spare(char* spare, std::size_t spare_bytes, std::size_t bytes)
 // within its class costs no call.
 inline char* grown_spare(char* spare, int length)
 {
-    std::size_t spare_bytes = block_bytes(reinterpret_cast<int*>(spare)[1]), bytes = block_bytes(length);
+    std::size_t spare_bytes = __block_bytes(reinterpret_cast<int*>(spare)[1]), bytes = __block_bytes(length);
     char* block = spare;
     if (!grows_in_class(spare_bytes, bytes)) block = resized_spare(spare, spare_bytes, bytes);
     int* header = reinterpret_cast<int*>(block);
@@ -314,7 +311,7 @@ inline __attribute__((always_inline)) char* extended_spare(const string& a, cons
     if (lb > 16) return nullptr;
     char* spare = __concat_left;
     int la = reinterpret_cast<int*>(left)[1], kept = left_length, length = la + lb;
-    std::size_t spare_bytes = block_bytes(reinterpret_cast<int*>(spare)[1]), bytes = block_bytes(length);
+    std::size_t spare_bytes = __block_bytes(reinterpret_cast<int*>(spare)[1]), bytes = __block_bytes(length);
     if (length > longest_text || !grows_in_class(spare_bytes, bytes)) return nullptr;
     copy_bytes(spare + header_size + kept, left + header_size + kept, la - kept);
     copy_bytes(spare + header_size + la, right + header_size, lb);
@@ -360,7 +357,7 @@ string& string::operator+=(const string& s)
 {
     if (!is_raw() && !s.is_raw() && header()[0] == 1) {
         int la = header()[1], lb = s.header()[1];
-        if (lb <= 16 && grows_in_class(block_bytes(la), block_bytes(la + lb))) {
+        if (lb <= 16 && grows_in_class(__block_bytes(la), __block_bytes(la + lb))) {
             forget_literal(h);
             copy_bytes(bytes() + la, s.bytes(), lb);  // s may be *this: its first lb bytes
             bytes()[la + lb] = 0;
@@ -372,6 +369,9 @@ string& string::operator+=(const string& s)
     return *this;
 }
 
+// The text at `p` that did not fit the block's room inline.
+void string::append_text(const char* p) { *this += string(p); }
+
 void string::append(const string& s)
 {
     if (is_raw() || header()[0] != 1) {
@@ -380,8 +380,8 @@ void string::append(const string& s)
     }
     int la = length(), lb = s.length(), length = joined_length(la, lb);
     forget_literal(h);
-    if (!grows_in_class(block_bytes(la), block_bytes(length))) {
-        char* moved = __block_resize(h, block_bytes(la), block_bytes(length));
+    if (!grows_in_class(__block_bytes(la), __block_bytes(length))) {
+        char* moved = __block_resize(h, __block_bytes(la), __block_bytes(length));
         block_moved(h, moved);
         h = moved;
     }

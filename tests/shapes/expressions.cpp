@@ -44,6 +44,9 @@ static void __stdcall Operators()
 	s = (kln::conv((string*)0, a + s ));
 	s = (kln::conv((string*)0, a + a ));
 	s = (kln::conv((string*)0, s + string("literal") ));
+	s += (kln::conv((string*)0, a ));
+	s += (kln::conv((string*)0, v ));
+	s += "literal";
 	s = (kln::conv((string*)0, string("a") + string("b") + string("c") ));
 	s = (kln::conv((string*)0, fl + s ));
 	t = (kln::conv((variant*)0, v - 1 ));

@@ -100,6 +100,29 @@ extern "C" void Main()
 	grow += 5;
 	Line("append number", grow);
 
+	// Text pointers appended (kln writes `s += "x"` for a literal): within
+	// the block's room, past it (the room runs out in the middle), onto a
+	// shared, a raw and the last literal's block, a raw pointer, the
+	// string's own text, and many appends that outgrow the small classes.
+	string fits("abcde"), overflows("abcdef"), empty("e"), shared("ab"), sharer = shared, onto_raw(null_text);
+	fits += "f";
+	overflows += "ghijklmnopqrstuvwxyz0123456789";
+	empty += "";
+	shared += "c";
+	onto_raw += "r";
+	Line("text appended", fits + string(" ") + overflows + string(" ") + empty + string(" ") + sharer + string(" ") + shared + string(" ") + onto_raw);
+	string raw_text("q"), own("xyz"), literal("lit");
+	raw_text += (const char*)5;
+	own += own.chars() + 1;
+	literal += "!";
+	Line("text pointers", raw_text + string(" ") + own + string(" ") + literal + string(" ") + string("lit"));
+	string many;
+	for (int i = 0; i < 3000; ++i) many += i % 3 ? "ab" : "c";
+	int sum = 0;
+	for (int i = 0; i < many.length(); ++i) sum = (sum * 31 + many.chars()[i]) & 0xFFFFFF;
+	Line("text appends", many.length());
+	Line("text appends check", sum);
+
 	// Building by `s = s + x` reuses the block that the previous text left
 	// behind; every value that was handed out must stay as it was.
 	string built, snapshots[3];
