@@ -106,6 +106,7 @@ struct expression {
     type_symbol* type = nullptr;
     symbol* named = nullptr;              // what a target names: a variable, property or event
     cpp_level loosest = cpp_level::none;  // the loosest binary operator outside parentheses
+    int operators = 0;                    // the binary operators outside parentheses
 };
 
 // ---------------------------------------------------------------------------

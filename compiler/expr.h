@@ -24,6 +24,7 @@ struct state {
     type_symbol* type = nullptr;          // the operand's type so far
     bool composite = false;               // prefixed, container element or method result, indexed array
     cpp_level loosest = cpp_level::none;  // the loosest binary operator written at this level
+    int operators = 0;                    // the binary operators written at this level
     // Set when a target was asked for and the operand is none: the
     // translation stops where it met it, and the caller decides.
     bool stopped = false;

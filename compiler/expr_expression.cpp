@@ -379,6 +379,7 @@ bool translate_binary_operator(state& st)
     if (!op) return false;
     st.out << op->cpp;
     st.loosest = std::max(st.loosest, op->level);
+    ++st.operators;
     if (st.stop_unless_target(expression::form::not_target)) return false;
     c.next();
     return true;
@@ -412,6 +413,7 @@ expression translate_expression(compiler& c, const expression_request& request, 
     result.type = st.type;
     result.named = st.current;
     result.loosest = st.loosest;
+    result.operators = st.operators;
     return result;
 }
 

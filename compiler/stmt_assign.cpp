@@ -40,6 +40,17 @@ void check_property_target(const compiler& c, const variable_symbol& property)
 
 bool is_event(const type_symbol* type) { return type && equal_nocase(type->name, "EVENT"); }
 
+// The assignment operator, when one is written, and the opening of the
+// value's conversion, which close_value closes.
+void open_value(compiler& c, const std::string& op, const expression& target)
+{
+    if (!op.empty()) c.output << " " << op << " ";
+    c.output << "(";
+    if (!c.run.no_convert) c.output << "kln::conv((" << conv_type_text(target.type) << "*)0, ";
+}
+
+void close_value(compiler& c) { c.output << (c.run.no_convert ? " )" : " ))") << ";"; }
+
 // What follows the written target: the operator and the opening of the
 // value's conversion, which translate_assignment_statement closes; or, for
 // ++ and --, the whole step. An event is bound with .set, a property is set
@@ -47,6 +58,7 @@ bool is_event(const type_symbol* type) { return type && equal_nocase(type->name,
 void write_target_tail(compiler& c, const expression& target)
 {
     bool increment = c.is_operator("++") || c.is_operator("--");
+    std::string op;
     if (is_event(target.type))
         c.output << ".set";
     else if (expr::is_property(target.named))
@@ -56,14 +68,74 @@ void write_target_tail(compiler& c, const expression& target)
     else if (increment)
         c.output << step_by_one_text(target.type, c.is_operator("++"));
     else
-        c.output << " " << c.lex.text << " ";
+        op = c.lex.text;
     if (increment) return;
-    c.output << "(";
-    if (!c.run.no_convert) c.output << "kln::conv((" << conv_type_text(target.type) << "*)0, ";
+    open_value(c, op, target);
+}
+
+// A STRING variable that is written by its name alone: no array, container,
+// member or property, so that `s` stands for it in the value too.
+bool is_string_variable(const expression& target)
+{
+    if (!target.type || !equal_nocase(target.type->name, "STRING") || !target.named ||
+        target.named->kind != symbol_kind::variable || target.named->is_member)
+        return false;
+    auto* v = static_cast<const variable_symbol*>(target.named);
+    return !v->is_array && v->container == container_kind::none && v->fixed_length == 0 && !expr::is_property(v);
+}
+
+// A lone literal, as the expression translator writes it: `string("…")`.
+bool is_literal(const std::string& text, int operators)
+{
+    return operators == 0 && text.compare(0, 8, "string(\"") == 0 && text.size() >= 10 &&
+           text.compare(text.size() - 2, 2, "\")") == 0;
+}
+
+// Whether the value that begins at the current token may make the
+// statement an append: `s = s …`, or a literal in `s += "…"`.
+bool may_append(const compiler& c, const expression& target, bool assigns)
+{
+    if (assigns) return c.lex.kind == token_kind::identifier && equal_nocase(c.lex.text, target.named->name);
+    return c.lex.kind == token_kind::string_or_directive && c.lex.text[0] == '"';
+}
+
+// `s += x` and `s = s + x` for a STRING variable s. The second is written
+// as the first, the same text, so that s's block grows in place when
+// nobody else holds it; only a value of that one operator qualifies: in
+// `s + x - y` the whole is a number. A literal x is appended as the text
+// pointer it is, without a string made of it. Current token: the operator.
+void translate_string_assignment(compiler& c, const expression& target)
+{
+    std::string op(c.lex.text);
+    bool assigns = op == "=";
+    c.next();
+    if (!may_append(c, target, assigns)) {
+        open_value(c, op, target);
+        translate_expression(c, {}, c.output);
+        return close_value(c);
+    }
+    text_stream value_text;
+    expression value = translate_expression(c, {}, value_text);
+    std::string text = value_text.str(), left = target.named->cpp_name(true) + " + ";
+    int operators = value.operators;
+    bool appends = !assigns || (operators == 1 && text.compare(0, left.size(), left) == 0);
+    if (assigns && appends) {
+        text.erase(0, left.size());
+        operators = 0;
+    }
+    if (appends && is_literal(text, operators)) {
+        c.output << " += " << text.substr(7, text.size() - 8) << ";";
+        return;
+    }
+    open_value(c, appends ? "+=" : "=", target);
+    c.output << text;
+    close_value(c);
 }
 
 void translate_assignment_statement(compiler& c, const expression& target)
 {
+    if ((c.is_operator("=") || c.is_operator("+=")) && is_string_variable(target))
+        return translate_string_assignment(c, target);
     write_target_tail(c, target);
     if (c.is_operator("++") || c.is_operator("--")) {
         c.output << ";";
@@ -79,7 +151,7 @@ void translate_assignment_statement(compiler& c, const expression& target)
         if (target.type && target.type->kind == symbol_kind::record && value != target.type)
             throw "type mismatch";
     }
-    c.output << (c.run.no_convert ? " )" : " ))") << ";";
+    close_value(c);
 }
 
 }  // namespace
