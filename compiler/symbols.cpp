@@ -11,32 +11,42 @@ namespace kiln {
 
 namespace {
 
-// Kiln built-in type names and their C++ spelling inside namespace kln.
+// Kiln built-in type names, their C++ spelling inside namespace kln, and
+// whether that is a run-time class, which starts empty by its constructor.
 const struct {
     std::string kiln;
     std::string cpp;
+    bool constructed;
 } type_spellings[] = {
-    {"BYTE", "unsigned char"},
-    {"WORD", "unsigned short"},
-    {"DWORD", "unsigned long"},
-    {"SHORT", "short"},
-    {"LONG", "int"},
-    {"INTEGER", "int"},
-    {"SINGLE", "float"},
-    {"DOUBLE", "double"},
-    {"DECIMAL", "long double"},
-    {"BOOLEAN", "bool"},
-    {"STRING", "string"},
-    {"APISTRING", "apistring"},
-    {"VARIANT", "variant"},
-    {"EVENT", "event"},
-    {"ANY", "void*"},
-    {"OBJECT", "object"},
+    {"BYTE", "unsigned char", false},
+    {"WORD", "unsigned short", false},
+    {"DWORD", "unsigned long", false},
+    {"SHORT", "short", false},
+    {"LONG", "int", false},
+    {"INTEGER", "int", false},
+    {"SINGLE", "float", false},
+    {"DOUBLE", "double", false},
+    {"DECIMAL", "long double", false},
+    {"BOOLEAN", "bool", false},
+    {"STRING", "string", true},
+    {"APISTRING", "apistring", true},
+    {"VARIANT", "variant", true},
+    {"EVENT", "event", true},
+    {"ANY", "void*", false},
+    {"OBJECT", "object", true},
 };
 
 }  // namespace
 
 bool is_class(const type_symbol* type) { return type && type->kind == symbol_kind::class_; }
+
+const char* local_initializer_text(const type_symbol* type)
+{
+    if (is_class(type)) return "";
+    for (const auto& entry : type_spellings)
+        if (equal_nocase(type->name, entry.kiln)) return entry.constructed ? "" : "{}";
+    return "{}";
+}
 
 bool is_text_type(const type_symbol* type)
 {
