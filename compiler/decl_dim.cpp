@@ -153,6 +153,7 @@ void declare_names(compiler& c, const dim_group& group, visibility_level visibil
         if (group.bounds != "()") c.output << group.bounds;
         c.output << initializer;
         c.this_module.identifiers.push_back(variable);
+        if (visibility == vis_local) c.add_local_barrier(name);
         separator = ", ";
     }
 }
