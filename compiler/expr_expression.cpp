@@ -427,7 +427,7 @@ void write_value_beside(compiler& c, std::string_view text, const expression& va
 
 const char* step_by_one_text(const type_symbol* t, bool up)
 {
-    if (t && equal_nocase(t->name, "BOOLEAN")) return up ? " += 1" : " -= 1";
+    if (is_builtin(t, builtin_kind::boolean)) return up ? " += 1" : " -= 1";
     return up ? "++" : "--";
 }
 

@@ -87,7 +87,7 @@ void apply_passing_mode(variable_symbol& param)
 {
     if (param.is_array || param.container != container_kind::none)
         param.by_reference = true;
-    else if (equal_nocase(param.type->name, "ANY"))
+    else if (is_builtin(param.type, builtin_kind::any))
         param.by_reference = false;
     else if (param.type->kind == symbol_kind::record)
         param.by_reference = true;

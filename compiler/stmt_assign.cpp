@@ -38,7 +38,7 @@ void check_property_target(const compiler& c, const variable_symbol& property)
     if (!c.is_operator("=")) throw "this operation is not supported on properties";
 }
 
-bool is_event(const type_symbol* type) { return type && equal_nocase(type->name, "EVENT"); }
+bool is_event(const type_symbol* type) { return is_builtin(type, builtin_kind::event); }
 
 // The assignment operator, when one is written, and the opening of the
 // value's conversion, which close_value closes.
@@ -77,7 +77,7 @@ void write_target_tail(compiler& c, const expression& target)
 // member or property, so that `s` stands for it in the value too.
 bool is_string_variable(const expression& target)
 {
-    if (!target.type || !equal_nocase(target.type->name, "STRING") || !target.named ||
+    if (!is_builtin(target.type, builtin_kind::string) || !target.named ||
         target.named->kind != symbol_kind::variable || target.named->is_member)
         return false;
     auto* v = static_cast<const variable_symbol*>(target.named);
