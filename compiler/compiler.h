@@ -107,6 +107,17 @@ struct expression {
     symbol* named = nullptr;              // what a target names: a variable, property or event
     cpp_level loosest = cpp_level::none;  // the loosest binary operator outside parentheses
     int operators = 0;                    // the binary operators outside parentheses
+    // What the operands outside parentheses were, for a statement that
+    // rewrites the value: what the first operand names when it has no
+    // prefix (a variable that is no array, container or property is then
+    // its name alone); the first binary operator's source spelling (null
+    // for none) and where the second operand's text begins in the
+    // expression's text; the last operand's source text ("…") when that
+    // operand is one string literal or string constant without a prefix.
+    symbol* first_named = nullptr;
+    const char* first_operator = nullptr;
+    size_t second_operand_at = 0;
+    std::string last_literal;
 };
 
 // ---------------------------------------------------------------------------
