@@ -78,18 +78,14 @@ void compiler::compile(bool library, bool debug)
         throw parse_error{message, this_module.name, lex.line, lex.column};
     }
     if (library) write_module_file(output_folder + this_module.name, interface);
+    if (library || library_option) target = build_target::library;
 }
 
 build_request compiler::to_build() const
 {
     build_request request;
     request.module = this_module.name;
-    if (library || library_option)
-        request.target = build_target::library;
-    else if (dll)
-        request.target = build_target::dll;
-    else
-        request.target = console ? build_target::console_program : build_target::windowed_program;
+    request.target = target;
     request.run_no_tool = abort_build;
     request.keep_source = interface_module;
     request.module_file_written = library;

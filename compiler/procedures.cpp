@@ -30,7 +30,7 @@ void check_type_visibility(const type_symbol* type, const header& h, const proce
 std::string read_header_start(compiler& c, header& h, visibility_level& visibility)
 {
     if (c.is_word("EXPORT")) {
-        if (!c.dll) throw "functions can only be exported from DLLs";
+        if (c.target != build_target::dll) throw "functions can only be exported from DLLs";
         visibility = vis_public;
         h.exported = true;
         c.next();
