@@ -724,6 +724,8 @@ template<class T> inline ref<T>::~ref()
 }
 template<class T> inline ref<T>& ref<T>::operator=(const ref& r) noexcept
 {
+    // A counted reference that already holds r's object keeps its count.
+    if (p == r.p && !borrowed) return *this;
     object* old = borrowed ? nullptr : __object();
     __retain(r.__object());
     p = r.p;
