@@ -1434,6 +1434,10 @@ void dbg_unwind(int depth);
 [[noreturn]] void __fatal(const kln::string& message);
 // Set when a fatal report begins.
 extern bool __fatal_active;
+// A message box (MessageBoxA of user32, owned by the active window when
+// `owned` is set); user32 is bound on the first box, so that a program
+// that shows none does not load it at its start.
+int __message_box(const char* text, const char* caption, unsigned style, bool owned);
 // END outside the entry: exit(0).
 [[noreturn]] void __end_program();
 // Ends the program like an unhandled foreign exception (exit code 3).
