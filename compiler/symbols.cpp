@@ -272,21 +272,22 @@ std::string variable_symbol::type_text() const
 
 void symbol::emit_declaration(std::ostream&) const {}
 
+// A string constant is defined once, by its own module (translate_const),
+// and only declared here: defined in every importer, each module would
+// construct and destroy a string of its own for every text it imports.
 // Whole numbers become "const int" (C++ needs a type word); other numbers,
 // the negative whole ones included, "const double". So do whole numbers
 // beyond int, which a fractional source value can round to (10000000000.5
 // is stored as the single-precision text 10000000000.000000).
 void constant_symbol::emit_declaration(std::ostream& out) const
 {
-    out << "const ";
     if (is_string) {
-        out << "string ";
-    } else {
-        double number = number_of(value);
-        bool whole = number == std::fabs(std::trunc(number)) && number <= INT32_MAX;
-        out << (whole ? "int " : "double ");
+        out << "extern const string " << cpp_name(false) << ";\n";
+        return;
     }
-    out << cpp_name(false) << " = " << value << ";\n";
+    double number = number_of(value);
+    bool whole = number == std::fabs(std::trunc(number)) && number <= INT32_MAX;
+    out << "const " << (whole ? "int " : "double ") << cpp_name(false) << " = " << value << ";\n";
 }
 
 void variable_symbol::emit_declaration(std::ostream& out) const
