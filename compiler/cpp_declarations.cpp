@@ -130,6 +130,10 @@ void emit_identifiers(const module& m, std::ostream& out)
     out << "\n}";
 }
 
+// From here on `type`, one of module m's own, is spelled with its module
+// qualifier (Module::Name), as an importer of m spells it.
+void qualify_as_imported(symbol& type, module& m) { type.module = &m; }
+
 }  // namespace
 
 void emit_declaration(const symbol& s, std::ostream& out)
@@ -158,8 +162,6 @@ void emit_namespace_block(const module& m, std::ostream& out)
         if (is_public(s)) emit_declaration(*s, out);
     emit_identifiers(m, out);
 }
-
-void qualify_as_imported(symbol& type, module& m) { type.module = &m; }
 
 void write_header(module& m, std::string file_name)
 {

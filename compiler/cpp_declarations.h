@@ -17,15 +17,11 @@ void emit_declaration(const symbol& s, std::ostream& out);
 // identifiers.
 void emit_namespace_block(const module& m, std::ostream& out);
 
-// From here on `type`, one of module m's own, is spelled with its module
-// qualifier (Module::Name), as an importer of m spells it.
-void qualify_as_imported(symbol& type, module& m);
-
 // The -h header, in the file `file_name` (the module's name and ".h" when
 // empty): the namespace block's text, but each public type of the module
-// is qualified as imported (qualify_as_imported) just before its own
+// is qualified as an importer spells it (Module::Name) just before its own
 // declaration is written, so that its declaration and all that follow
-// spell it qualified. Call it after the module's translation.
+// spell it qualified; it stays so. Call it after the module's translation.
 void write_header(module& m, std::string file_name);
 
 }  // namespace kiln
