@@ -11,21 +11,22 @@ namespace kiln {
 
 namespace {
 
+// A string constant is defined once, by its own module (translate_const),
+// and only declared here: defined in every importer, each module would
+// construct and destroy a string of its own for every text it imports.
 // Whole numbers become "const int" (C++ needs a type word); other numbers,
 // the negative whole ones included, "const double". So do whole numbers
 // beyond int, which a fractional source value can round to (10000000000.5
 // is stored as the single-precision text 10000000000.000000).
 void emit_constant(const constant_symbol& k, std::ostream& out)
 {
-    out << "const ";
     if (k.is_string) {
-        out << "string ";
-    } else {
-        double number = number_of(k.value);
-        bool whole = number == std::fabs(std::trunc(number)) && number <= INT32_MAX;
-        out << (whole ? "int " : "double ");
+        out << "extern const string " << k.cpp_name(false) << ";\n";
+        return;
     }
-    out << k.cpp_name(false) << " = " << k.value << ";\n";
+    double number = number_of(k.value);
+    bool whole = number == std::fabs(std::trunc(number)) && number <= INT32_MAX;
+    out << "const " << (whole ? "int " : "double ") << k.cpp_name(false) << " = " << k.value << ";\n";
 }
 
 void emit_variable(const variable_symbol& v, std::ostream& out)

@@ -687,6 +687,8 @@ template<class T> inline ref<T>::~ref()
 }
 template<class T> inline ref<T>& ref<T>::operator=(const ref& r) noexcept
 {
+    // A counted reference that already holds r's object keeps its count.
+    if (p == r.p && !borrowed) return *this;
     object* old = borrowed ? nullptr : __object();
     __retain(r.__object());
     p = r.p;
@@ -806,9 +808,13 @@ template<int n> struct __convert<flstring<n> > {
     }
 };
 
-// References: down-casts are checked; a number 0 gives null.
+// References: a reference of the same class or of a derived one converts
+// without a check (the compiler knows it is one); down-casts and references
+// of a class still incomplete here are checked; a number 0 gives null.
 template<class T> struct __convert<ref<T> > {
-    template<class U> static ref<T> from(const ref<U>& r)
+    template<class U> static ref<T> from(const ref<U>& r) { return from(r, std::is_convertible<U*, T*>()); }
+    template<class U> static ref<T> from(const ref<U>& r, std::true_type /*up-cast*/) { return ref<T>(r.p); }
+    template<class U> static ref<T> from(const ref<U>& r, std::false_type)
     {
         if (!r.p) return ref<T>();
         T* target = dynamic_cast<T*>(r.__object());
@@ -850,6 +856,9 @@ inline string&& conv(string*, string&& x) { return static_cast<string&&>(x); }
 inline const string& conv(string*, const string& x) { return x; }
 // Likewise a temporary variant (`x = x * 0.5 + 1`).
 inline variant&& conv(variant*, variant&& x) { return static_cast<variant&&>(x); }
+// A reference of the target's own class is passed on as itself: no copy is
+// counted and released (`s = a`, both of one class, is one assignment).
+template<class T> inline const ref<T>& conv(ref<T>*, const ref<T>& x) { return x; }
 
 // ---------------------------------------------------------------------------
 // event: one bound handler, an object (held uncounted) and one of its
