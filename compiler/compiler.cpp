@@ -49,6 +49,9 @@ compiler::compiler(const std::string& source, const std::string& name, session& 
     if (is_reserved_word(own_name) || !is_identifier_text(own_name))
         throw "Error: illegal module name '" + own_name + "'";
     loaded_modules.push_back(&this_module);
+    // Room made once for the names a large module declares: adding them
+    // then never regrows these lists or rebuilds their name index during
+    // the translation. A capacity, not a limit: both lists grow beyond it.
     this_module.identifiers.reserve(100000);
     this_module.types.reserve(10000);
     add_main_procedure();
@@ -75,18 +78,14 @@ void compiler::compile(bool library, bool debug)
         throw parse_error{message, this_module.name, lex.line, lex.column};
     }
     if (library) write_module_file(output_folder + this_module.name, interface);
+    if (library || library_option) target = build_target::library;
 }
 
 build_request compiler::to_build() const
 {
     build_request request;
     request.module = this_module.name;
-    if (library || library_option)
-        request.target = build_target::library;
-    else if (dll)
-        request.target = build_target::dll;
-    else
-        request.target = console ? build_target::console_program : build_target::windowed_program;
+    request.target = target;
     request.run_no_tool = abort_build;
     request.keep_source = interface_module;
     request.module_file_written = library;
@@ -151,6 +150,10 @@ void compiler::load_import(const std::string& name)
     size_t first_new = loaded_modules.size();
     import_chain chain(this_module.name);
     load_module(name, loaded_modules, apistring, run.basedir, chain);
+    // The text is inside "namespace kln { namespace M {". Each module's
+    // declarations are a namespace block of their own beside M's, written
+    // where the load happens so that they precede the code using them: M's
+    // block is closed before it and reopened after it.
     for (size_t i = first_new; i < loaded_modules.size(); ++i) {
         output << "\n}\n\n";
         emit_namespace_block(*loaded_modules[i], output);

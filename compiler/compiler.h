@@ -107,6 +107,17 @@ struct expression {
     symbol* named = nullptr;              // what a target names: a variable, property or event
     cpp_level loosest = cpp_level::none;  // the loosest binary operator outside parentheses
     int operators = 0;                    // the binary operators outside parentheses
+    // What the operands outside parentheses were, for a statement that
+    // rewrites the value: what the first operand names when it has no
+    // prefix (a variable that is no array, container or property is then
+    // its name alone); the first binary operator's source spelling (null
+    // for none) and where the second operand's text begins in the
+    // expression's text; the last operand's source text ("…") when that
+    // operand is one string literal or string constant without a prefix.
+    symbol* first_named = nullptr;
+    const char* first_operator = nullptr;
+    size_t second_operand_at = 0;
+    std::string last_literal;
 };
 
 // ---------------------------------------------------------------------------
@@ -172,17 +183,18 @@ struct compiler {
     module this_module;
     session& run;                            // the run this compilation belongs to
     std::string resource_file;               // OPTION RESOURCE
-    std::string line_buffer;                 // last raw line of a #CPP block
     std::vector<module*> loaded_modules;     // entry 0 is &this_module
     std::vector<std::string> library_names;  // LIB expressions, first appearance, no duplicates
     std::string output_folder;               // where M.cpp and M.kmd go: "" or a folder ending in '/'
-    bool library = false;
-    bool library_option = false;  // OPTION LIBRARY: the build makes a library
-    bool dll = false;
+    // What the build makes. During the translation, the program that OPTION
+    // CONSOLE and OPTION DLL chose (console, windowed or DLL); at its end a
+    // library instead when -l or OPTION LIBRARY asked for one.
+    build_target target = build_target::console_program;
+    bool library = false;         // -l: the module file is written, and no program block
+    bool library_option = false;  // OPTION LIBRARY
     bool abort_build = false;
     bool interface_module = false;  // INTERFACE: M.cpp is written by hand and never removed
     bool explicit_option = false;
-    bool console = true;
     bool byref_default = false;
     bool apistring = false;
     bool debug = false;
@@ -206,7 +218,7 @@ struct compiler {
     compiler(const std::string& name, session& run, const std::string& module_name = "");
     ~compiler();
     void compile(bool library, bool debug);
-    // What the build of the translated module needs.
+    // What the build of the translated module needs (after compile).
     build_request to_build() const;
     const std::string& indent_text() const;  // "\n" + one TAB per indent level
     // Look-ups of types and identifiers in one module (m) or across the

@@ -109,7 +109,7 @@ void translate_raise(compiler& c)
 {
     c.next();
     type_symbol* type = translate_expression(c, {}, c.output).type;
-    if (!type || !equal_nocase(type->name, "EVENT")) throw "event expected";
+    if (!is_builtin(type, builtin_kind::event)) throw "event expected";
     if (!c.is_operator("(")) throw "braces expected";
     c.output << ".raise(";
     c.next();

@@ -253,7 +253,7 @@ std::string limit_type_text(const type_symbol* counter_type)
 void translate_bound(compiler& c, const variable_symbol& counter, bool is_start)
 {
     type_symbol* type = translate_expression(c, {}, c.output).type;
-    bool takes_text = is_start && equal_nocase(counter.type->name, "VARIANT");
+    bool takes_text = is_start && is_builtin(counter.type, builtin_kind::variant);
     if (is_text_type(type) && !takes_text) throw "type mismatch";
 }
 

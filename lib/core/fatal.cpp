@@ -11,7 +11,7 @@
 namespace kln {
 bool __fatal_active = false;
 bool __ending = false;
-fatal_report __installed_report = nullptr;
+__fatal_report __installed_report = nullptr;
 
 namespace {
 // A second report while one is in progress ends at once.

@@ -6,7 +6,7 @@
 #include "Dialogs.h"
 #include "DockKeys.h"
 #include "IDocument.h"
-#include "MainWindow.h"
+#include "OutputPane.h"
 #include "Paths.h"
 #include "ProcessStart.h"
 #include "Registry.h"
@@ -19,13 +19,6 @@ namespace {
 constexpr DWORD kNotNormal = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
 
 bool IsNormal(DWORD attributes) { return (attributes & kNotNormal) == 0; }
-
-// A tool step is about to write into the Output pane: the pane shows, in
-// front of the other panes of its side.
-void BringOutputForward(MainWindow& main)
-{
-    if (Pane* output = main.Dock().Panes(keys::kOutputPane)) { output->SetVisible(true); }
-}
 
 // The names of the normal files in folder that match pattern.
 std::vector<std::string> MatchingFiles(const std::string& folder, const std::string& pattern)
@@ -40,8 +33,6 @@ std::vector<std::string> MatchingFiles(const std::string& folder, const std::str
     FindClose(search);
     return names;
 }
-
-bool StartsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
 
 }  // namespace
 
@@ -96,51 +87,49 @@ bool ShellBuildEnvironment::IsNormalFile(const std::string& path)
     return attributes != INVALID_FILE_ATTRIBUTES && IsNormal(attributes);
 }
 
-void ShellBuildEnvironment::ClearOutput() { main_.Output().ClearOutput(); }
+void ShellBuildEnvironment::ClearOutput() { host_.Output().ClearOutput(); }
 
 int ShellBuildEnvironment::RunToolCommand(const std::string& commandTemplate, const std::string& file)
 {
-    BringOutputForward(main_);
-    return kforge::RunToolCommand(main_.Output(), main_.Hwnd(), commandTemplate, file);
+    host_.BringOutputForward();  // a tool step is about to write into it
+    return kforge::RunToolCommand(host_.Output(), host_.Owner(), commandTemplate, file);
 }
 
 int ShellBuildEnvironment::ExecCmd(const std::string& command)
 {
-    BringOutputForward(main_);
-    return kforge::ExecCmd(command, &main_.Output());
+    host_.BringOutputForward();
+    return kforge::ExecCmd(command, &host_.Output());
 }
 
 // The first open editor document of a solution file holding path writes its
 // current text, unsaved changes included, into the solution's Release folder.
 BuildFileWrite ShellBuildEnvironment::SaveBuildFile(const std::string& path)
 {
-    for (const auto& window : main_.Dock().Windows().Snapshot()) {
-        IDocument* document = window->Form();
-        if (window->IsPane() || !document || !StartsWith(window->Key(), "file")) { continue; }
+    for (IDocument* document : host_.FileDocuments()) {
         if (document->FileName() != path) { continue; }
         if (!document->Editor()) { return BuildFileWrite::Written; }
-        const std::string copy = GetPath(main_.Values().solutionPath) + "\\Release\\" + GetFileName(path);
-        return main_.WriteDocument(*document, copy) ? BuildFileWrite::Written : BuildFileWrite::Failed;
+        const std::string copy = GetPath(host_.Values().solutionPath) + "\\Release\\" + GetFileName(path);
+        return host_.WriteDocument(*document, copy) ? BuildFileWrite::Written : BuildFileWrite::Failed;
     }
     return BuildFileWrite::NotOpen;
 }
 
 bool ShellBuildEnvironment::SaveActiveDocumentAs(const std::string& path)
 {
-    return active_ && main_.WriteDocument(*active_, path);
+    return active_ && host_.WriteDocument(*active_, path);
 }
 
 // The command was given to the active document, so the save command saves it.
 bool ShellBuildEnvironment::SaveActiveDocumentChanges()
 {
     if (!active_ || !active_->DocChanged()) { return true; }
-    main_.RunCommand(keys::kFileSave);
+    host_.RunCommand(keys::kFileSave);
     return !active_->DocChanged();
 }
 
 void ShellBuildEnvironment::ShowMessage(const std::string& text, const std::string& title, unsigned flags)
 {
-    kforge::ShowMessage(main_.Hwnd(), text, title, flags);
+    kforge::ShowMessage(host_.Owner(), text, title, flags);
 }
 
 // A normal window with the focus; the IDE does not wait for the program.

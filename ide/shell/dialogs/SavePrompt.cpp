@@ -16,9 +16,4 @@ SaveAnswer AskSaveChanges(HWND owner)
     }
 }
 
-void ReportFailedSave(HWND owner, const std::string& path, const FileWrite& failure)
-{
-    ShowMessage(owner, "Cannot save " + path + "\r\n" + failure.reason, "Save", MB_OK | MB_ICONHAND);
-}
-
 }  // namespace kforge

@@ -52,7 +52,7 @@ bool NormalFileExists(const std::string& path)
 }  // namespace
 
 CommandDispatcher::CommandDispatcher(MainWindow& main)
-    : main_(main), newProjectHost_(main), table_(MakeTable())
+    : main_(main), newProjectHost_(main), buildHost_(main), table_(MakeTable())
 {
 }
 
@@ -316,7 +316,7 @@ CommandDispatcher::Flow CommandDispatcher::ProjectOptions()
 CommandDispatcher::Action CommandDispatcher::Build(BuildCommand command)
 {
     return [this, command](Tool&) {
-        return RunBuildCommand(main_, command) == BuildOutcome::EndedEarly ? Flow::Ended : Flow::Refresh;
+        return RunBuildCommand(buildHost_, command) == BuildOutcome::EndedEarly ? Flow::Ended : Flow::Refresh;
     };
 }
 

@@ -4,10 +4,10 @@
 #include <functional>
 
 #include "AppPath.h"
+#include "Dialogs.h"
 #include "DockKeys.h"
 #include "Gdi.h"
 #include "MessagePump.h"
-#include "SavePrompt.h"
 #include "Texts.h"
 
 namespace kforge {

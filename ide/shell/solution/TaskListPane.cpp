@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "AppPath.h"
+#include "Dialogs.h"
 #include "Gdi.h"
-#include "SavePrompt.h"
 #include "SolutionFile.h"
 #include "WindowText.h"
 
