@@ -1396,7 +1396,8 @@ void __release_libs();
 [[noreturn]] void __missing_entry(void* library, const kln::string& library_name, const kln::string& entry);
 
 // EXPORTed procedures of a DLL (the DLL start-up object). Every exported
-// entry runs its procedure through __run_export: the DLL's modules are
+// entry runs its procedure through __run_export, which holds the DLL's lock
+// for the call, so that threads take turns: the DLL's modules are
 // initialised first (once, on the first call of any entry), the call runs
 // under the fault guard, and an error that leaves it ends the process with
 // the fatal report.
@@ -1434,6 +1435,10 @@ void dbg_unwind(int depth);
 [[noreturn]] void __fatal(const kln::string& message);
 // Set when a fatal report begins.
 extern bool __fatal_active;
+// A message box (MessageBoxA of user32, owned by the active window when
+// `owned` is set); user32 is bound on the first box, so that a program
+// that shows none does not load it at its start.
+int __message_box(const char* text, const char* caption, unsigned style, bool owned);
 // END outside the entry: exit(0).
 [[noreturn]] void __end_program();
 // Ends the program like an unhandled foreign exception (exit code 3).

@@ -15,11 +15,10 @@ const char* const kLinkerErrorsMessage = "  C++ linker occurred some errors, see
 const char* const kBuildMessageTitle = "Build";
 const char* const kExecuteMessageTitle = "Execute";
 
-namespace {
+std::string ScratchSource(const std::string& appFolder) { return appFolder + "\\b31415926.kln"; }
+std::string ScratchProgram(const std::string& appFolder) { return appFolder + "\\b31415926.exe"; }
 
-// The scratch files of a document that was never saved, in the IDE's folder.
-std::string ScratchSource(const BuildContext& context) { return context.appFolder + "\\b31415926.kln"; }
-std::string ScratchProgram(const BuildContext& context) { return context.appFolder + "\\b31415926.exe"; }
+namespace {
 
 bool IsSolutionBuild(const BuildContext& context) { return !context.startup.empty(); }
 
@@ -31,7 +30,7 @@ std::string ProgramSource(const BuildContext& context)
 {
     for (const std::string& candidate : {context.startup, context.activeFileName})
         if (!candidate.empty()) return candidate;
-    return ScratchProgram(context);
+    return ScratchProgram(context.appFolder);
 }
 
 // The program Build makes of ProgramSource: beside it, or in the Release
@@ -76,7 +75,7 @@ std::optional<std::string> ChooseTarget(const BuildContext& context, BuildEnviro
     if (!SaveShownDocument(context, env)) return std::nullopt;
     if (IsSolutionBuild(context)) return PrepareSolutionTarget(context, env);
     if (!context.activeFileName.empty()) return context.activeFileName;
-    std::string scratch = ScratchSource(context);
+    std::string scratch = ScratchSource(context.appFolder);
     if (!env.SaveActiveDocumentAs(scratch)) return std::nullopt;
     return scratch;
 }
@@ -131,7 +130,7 @@ bool ErrorFilesReportErrors(BuildEnvironment& env)
 BuildOutcome StartChosenProgram(const BuildContext& context, BuildEnvironment& env)
 {
     std::string program = ProgramSource(context);
-    env.RemoveFile(ScratchSource(context));
+    env.RemoveFile(ScratchSource(context.appFolder));
     env.StartProgram(ExecutableFor(program));
     return BuildOutcome::Completed;
 }
@@ -145,8 +144,8 @@ std::string MissingProgramMessage(const std::string& program)
 
 BuildOutcome BuildBuild(const BuildContext& context, BuildEnvironment& env)
 {
-    env.RemoveFile(ScratchSource(context));
-    env.RemoveFile(ScratchProgram(context));
+    env.RemoveFile(ScratchSource(context.appFolder));
+    env.RemoveFile(ScratchProgram(context.appFolder));
     env.ClearOutput();
     std::optional<std::string> chosen = ChooseTarget(context, env);
     if (!chosen) return BuildOutcome::EndedEarly;
@@ -163,7 +162,7 @@ BuildOutcome BuildBuild(const BuildContext& context, BuildEnvironment& env)
     if (ErrorFilesReportErrors(env) || *stepFailed) return BuildOutcome::EndedEarly;
 
     std::string program = BuiltProgram(context);
-    env.RemoveFile(ScratchSource(context));
+    env.RemoveFile(ScratchSource(context.appFolder));
     env.StartProgram(program);
     return BuildOutcome::Completed;
 }
@@ -177,8 +176,8 @@ BuildOutcome BuildAll(const BuildContext& context, BuildEnvironment& env)
         env.SetCurrentFolder(GetPath(batch));
         if (StepFailed(env.ExecCmd(QuoteIfBlank(batch)))) return BuildOutcome::EndedEarly;
     }
-    env.RemoveFile(ScratchSource(context));
-    env.RemoveFile(ScratchProgram(context));
+    env.RemoveFile(ScratchSource(context.appFolder));
+    env.RemoveFile(ScratchProgram(context.appFolder));
     return StartChosenProgram(context, env);
 }
 
@@ -187,7 +186,7 @@ BuildOutcome BuildExecute(const BuildContext& context, BuildEnvironment& env)
 {
     if (!SaveShownDocument(context, env)) return BuildOutcome::EndedEarly;
     std::string program = BuiltProgram(context);
-    env.RemoveFile(ScratchSource(context));
+    env.RemoveFile(ScratchSource(context.appFolder));
     if (!env.IsNormalFile(program)) {
         env.ShowMessage(MissingProgramMessage(program), kExecuteMessageTitle, kBuildMessageFlags);
         return BuildOutcome::EndedEarly;
@@ -202,7 +201,7 @@ BuildOutcome BuildClean(const BuildContext& context, BuildEnvironment& env)
     if (solution.empty() || !env.IsNormalFile(solution)) return BuildOutcome::Completed;
     env.RemoveMatching(GetPath(solution), "*.kmd");
     env.RemoveMatching(GetPath(solution), "*.lib");
-    env.RemoveFile(ScratchProgram(context));
+    env.RemoveFile(ScratchProgram(context.appFolder));
     return BuildOutcome::Completed;
 }
 
