@@ -60,7 +60,7 @@ public:
     std::string ModuleName() const { return moduleName_; }
     std::string CurrentPosition() const;
     // "Position : " and the caret's line and column, each counted from 1.
-    std::string PositionStatus() const;
+    std::string PositionStatus() const override;
     std::string CurrentLine() const;
     std::string Tag() const { return tag_; }
     void SetTag(const std::string& tag) { tag_ = tag; }
