@@ -37,17 +37,10 @@ std::string entry_name(const std::string& procedure_name)
     return name;
 }
 
-bool is_text(const type_symbol* type)
-{
-    return equal_nocase(type->name, "STRING") || equal_nocase(type->name, "APISTRING");
-}
-
-bool is_decimal(const type_symbol* type) { return equal_nocase(type->name, "DECIMAL"); }
-
 // Texts and by-reference parameters cross the DLL boundary as pointers.
 bool passed_as_pointer(const variable_symbol& parameter)
 {
-    return parameter.by_reference || is_text(parameter.type);
+    return parameter.by_reference || is_text_type(parameter.type);
 }
 
 // The stub's locals would shadow parameters of these C++ names.
@@ -69,15 +62,15 @@ void check_result_kind(const type_symbol* result)
 {
     if (!result) return;
     if (result->kind == symbol_kind::class_) throw "DLL functions cannot return objects";
-    if (equal_nocase(result->name, "VARIANT")) throw "DLL functions cannot return a VARIANT";
+    if (is_builtin(result, builtin_kind::variant)) throw "DLL functions cannot return a VARIANT";
 }
 
 // The C++ type of a value by value at the boundary: a text is a `char*`, a
 // DECIMAL an 8-byte double; anything else is its own spelling.
 std::string boundary_value_type(const type_symbol* type, const char* text_spelling)
 {
-    if (is_text(type)) return text_spelling;
-    if (is_decimal(type)) return "double";
+    if (is_text_type(type)) return text_spelling;
+    if (is_builtin(type, builtin_kind::decimal)) return "double";
     return value_type_text(type);
 }
 
@@ -125,7 +118,7 @@ std::string entry_parameter(const variable_symbol& parameter)
 std::string procedure_argument(const variable_symbol& parameter)
 {
     std::string name = parameter.cpp_name(false);
-    if (!parameter.by_reference && is_text(parameter.type))
+    if (!parameter.by_reference && is_text_type(parameter.type))
         return "kln::" + parameter.type->cpp_name() + "(" + name + ")";
     return name;
 }
@@ -188,8 +181,8 @@ void check_export_signature(const procedure_symbol& procedure)
         throw "DLL functions cannot return records";
     for (const variable_symbol* parameter : procedure.parameters) {
         check_parameter_kind(*parameter);
-        if (equal_nocase(parameter->type->name, "VARIANT")) throw "DLL functions cannot take a VARIANT";
-        if (parameter->by_reference && is_text(parameter->type))
+        if (is_builtin(parameter->type, builtin_kind::variant)) throw "DLL functions cannot take a VARIANT";
+        if (parameter->by_reference && is_text_type(parameter->type))
             throw "DLL functions cannot take text by reference";
     }
 }
@@ -197,7 +190,7 @@ void check_export_signature(const procedure_symbol& procedure)
 void emit_export_entry(compiler& c, const procedure_symbol& procedure)
 {
     const type_symbol* result = procedure.result_type;
-    bool text_result = result && is_text(result);
+    bool text_result = is_text_type(result);
     std::string name = procedure.cpp_name(false);
     // The name that a binding without ALIAS asks for.
     std::string exported_name = entry_name(procedure.name);

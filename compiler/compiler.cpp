@@ -49,6 +49,9 @@ compiler::compiler(const std::string& source, const std::string& name, session& 
     if (is_reserved_word(own_name) || !is_identifier_text(own_name))
         throw "Error: illegal module name '" + own_name + "'";
     loaded_modules.push_back(&this_module);
+    // Room made once for the names a large module declares: adding them
+    // then never regrows these lists or rebuilds their name index during
+    // the translation. A capacity, not a limit: both lists grow beyond it.
     this_module.identifiers.reserve(100000);
     this_module.types.reserve(10000);
     add_main_procedure();
@@ -73,6 +76,7 @@ void compiler::compile(bool library, bool debug)
     } catch (const std::string& message) {
         throw parse_error{message, this_module.name, lex.line, lex.column};
     }
+    if (library || library_option) target = build_target::library;
 }
 
 void compiler::put_module_file_in_place() const
@@ -84,12 +88,7 @@ build_request compiler::to_build() const
 {
     build_request request;
     request.module = this_module.name;
-    if (library || library_option)
-        request.target = build_target::library;
-    else if (dll)
-        request.target = build_target::dll;
-    else
-        request.target = console ? build_target::console_program : build_target::windowed_program;
+    request.target = target;
     request.run_no_tool = abort_build;
     request.keep_source = interface_module;
     request.has_module_file = library;
@@ -154,6 +153,10 @@ void compiler::load_import(const std::string& name)
     size_t first_new = loaded_modules.size();
     import_chain chain(this_module.name);
     load_module(name, loaded_modules, apistring, run.basedir, chain);
+    // The text is inside "namespace kln { namespace M {". Each module's
+    // declarations are a namespace block of their own beside M's, written
+    // where the load happens so that they precede the code using them: M's
+    // block is closed before it and reopened after it.
     for (size_t i = first_new; i < loaded_modules.size(); ++i) {
         output << "\n}\n\n";
         emit_namespace_block(*loaded_modules[i], output);
@@ -186,6 +189,14 @@ void compiler::pop_scope()
 {
     this_module.identifiers.pop_to_marker();
     --scope_level;
+    while (!body.barriers.empty() && body.barriers.back().scope_level > scope_level) body.barriers.pop_back();
+}
+
+void compiler::add_jump_barrier(std::string what)
+{
+    if (body.kind == body_kind::none) return;
+    body.barriers.push_back({int(body.barrier_texts.size()), scope_level});
+    body.barrier_texts.push_back(std::move(what));
 }
 
 // Every module declares the C-linkage entry Main that the start-up object

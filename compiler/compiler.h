@@ -107,6 +107,17 @@ struct expression {
     symbol* named = nullptr;              // what a target names: a variable, property or event
     cpp_level loosest = cpp_level::none;  // the loosest binary operator outside parentheses
     int operators = 0;                    // the binary operators outside parentheses
+    // What the operands outside parentheses were, for a statement that
+    // rewrites the value: what the first operand names when it has no
+    // prefix (a variable that is no array, container or property is then
+    // its name alone); the first binary operator's source spelling (null
+    // for none) and where the second operand's text begins in the
+    // expression's text; the last operand's source text ("…") when that
+    // operand is one string literal or string constant without a prefix.
+    symbol* first_named = nullptr;
+    const char* first_operator = nullptr;
+    size_t second_operand_at = 0;
+    std::string last_literal;
 };
 
 // ---------------------------------------------------------------------------
@@ -115,12 +126,36 @@ struct expression {
 // What EXIT SUB/FUNCTION/PROPERTY return and whether that return is traced.
 enum class body_kind { none, sub, function, property_get, property_set, section };
 
+// What a GOTO may not jump into from outside, since C++ refuses to enter
+// it: the scope of a local (every local is written with its start value)
+// or a block that begins with hidden locals (FOR, FOR EACH, SELECT CASE)
+// or is a handler's (TRY, CATCH). Numbered in the order met in the body.
+struct jump_barrier {
+    int number;
+    int scope_level;  // gone when the scope of this level is popped
+};
+
+// A GOTO: where it stands and the barriers around it.
+struct jump_site {
+    int line;
+    int column;
+    std::vector<int> inside;  // barrier numbers, ascending
+};
+
+struct label_state {
+    bool defined = false;
+    std::vector<int> inside;               // once defined: the barriers around the label
+    std::vector<jump_site> forward_jumps;  // GOTOs met before the label
+};
+
 struct body_state {
     body_kind kind = body_kind::none;
-    std::string result;                     // PROPERTY GET: the local variable the body returns
-    std::map<std::string, bool> labels;     // label → defined
-    int loop_depth = 0;                     // loops around the current statement (EXIT DO/FOR)
-    class_symbol* current_class = nullptr;  // a method's or accessor's class; null elsewhere
+    std::string result;                         // PROPERTY GET: the local variable the body returns
+    std::map<std::string, label_state> labels;  // by name, in name order
+    std::vector<jump_barrier> barriers;         // those around the current statement, oldest first
+    std::vector<std::string> barrier_texts;     // by number, every one met: "the scope of 's'", "a FOR block"
+    int loop_depth = 0;                         // loops around the current statement (EXIT DO/FOR)
+    class_symbol* current_class = nullptr;      // a method's or accessor's class; null elsewhere
 };
 
 // ---------------------------------------------------------------------------
@@ -172,18 +207,19 @@ struct compiler {
     module this_module;
     session& run;                            // the run this compilation belongs to
     std::string resource_file;               // OPTION RESOURCE
-    std::string line_buffer;                 // last raw line of a #CPP block
     std::vector<module*> loaded_modules;     // entry 0 is &this_module
     std::vector<std::string> library_names;  // LIB expressions, first appearance, no duplicates
     std::string output_folder;               // where M.cpp and M.kmd go: "" or a folder ending in '/'
     std::string module_file_text;            // -l: the M.kmd that put_module_file_in_place writes
-    bool library = false;
-    bool library_option = false;  // OPTION LIBRARY: the build makes a library
-    bool dll = false;
+    // What the build makes. During the translation, the program that OPTION
+    // CONSOLE and OPTION DLL chose (console, windowed or DLL); at its end a
+    // library instead when -l or OPTION LIBRARY asked for one.
+    build_target target = build_target::console_program;
+    bool library = false;         // -l: the module file is written, and no program block
+    bool library_option = false;  // OPTION LIBRARY
     bool abort_build = false;
     bool interface_module = false;  // INTERFACE: M.cpp is written by hand and never removed
     bool explicit_option = false;
-    bool console = true;
     bool byref_default = false;
     bool apistring = false;
     bool debug = false;
@@ -211,7 +247,7 @@ struct compiler {
     // at once under -p): a module file counts as current only when its
     // library is complete, so that a build stopped half-way is done again.
     void put_module_file_in_place() const;
-    // What the build of the translated module needs.
+    // What the build of the translated module needs (after compile).
     build_request to_build() const;
     const std::string& indent_text() const;  // "\n" + one TAB per indent level
     // Look-ups of types and identifiers in one module (m) or across the
@@ -239,7 +275,10 @@ struct compiler {
     // that a USING after it loaded.
     void check_type_names_against_modules() const;
     void push_scope();
-    void pop_scope();
+    void pop_scope();  // also ends the jump barriers of the scope
+    // A barrier in the current scope of a body (none outside bodies).
+    void add_jump_barrier(std::string what);
+    void add_local_barrier(const std::string& name) { add_jump_barrier("the scope of '" + name + "'"); }
     void add_main_procedure();
     void next() { lex.next_token(); }
     // Throws "end of statement expected" unless the current token ends the statement.

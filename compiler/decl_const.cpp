@@ -235,13 +235,18 @@ void translate_const(compiler& c, visibility_level visibility)
     bool is_string;
     std::string value = eval_constexpr(c, is_string);
     // A name that is already taken keeps its first meaning, silently.
+    constant_symbol* constant = nullptr;
     if (!c.this_module.identifiers.find_raw(name)) {
-        auto* constant = new constant_symbol(name, visibility);
+        constant = new constant_symbol(name, visibility);
         constant->value = value;
         constant->is_string = is_string;
         c.this_module.identifiers.push_back(constant);
     }
     c.output << "// const " << name << " = " << value;
+    // The one definition of a public string constant, which importers
+    // declare (constant_symbol::emit_declaration).
+    if (constant && is_string && visibility == vis_public)
+        c.output << c.indent_text() << "extern const string " << constant->cpp_name(false) << " = " << value << ";";
 }
 
 namespace {

@@ -18,6 +18,16 @@ bool read_on_off(compiler& c)
     return on;
 }
 
+// CONSOLE or DLL: ON chooses that program; OFF leaves a windowed program
+// where that program was chosen, and any other choice as it was.
+void choose_program(compiler& c, build_target program)
+{
+    if (read_on_off(c))
+        c.target = program;
+    else if (c.target == program)
+        c.target = build_target::windowed_program;
+}
+
 // RESOURCE "file": the name as the lexer gives it, without its quotes.
 void read_resource_file(compiler& c)
 {
@@ -34,11 +44,9 @@ void translate_option(compiler& c)
 {
     c.next();
     if (c.is_word("CONSOLE")) {
-        c.console = read_on_off(c);
-        if (c.console) c.dll = false;
+        choose_program(c, build_target::console_program);
     } else if (c.is_word("DLL")) {
-        c.dll = read_on_off(c);
-        if (c.dll) c.console = false;
+        choose_program(c, build_target::dll);
     } else if (c.is_word("APISTRING")) {
         c.apistring = read_on_off(c);
     } else if (c.is_word("RESOURCE")) {

@@ -25,6 +25,12 @@ struct state {
     bool composite = false;               // prefixed, container element or method result, indexed array
     cpp_level loosest = cpp_level::none;  // the loosest binary operator written at this level
     int operators = 0;                    // the binary operators written at this level
+    bool prefixed = false;                // the operand has a prefix operator
+    std::string literal = {};             // the operand's text when it is a string literal or constant
+    // For the result's description of the operands (see `expression`).
+    symbol* first_named = nullptr;
+    const char* first_operator = nullptr;
+    size_t second_operand_at = 0;
     // Set when a target was asked for and the operand is none: the
     // translation stops where it met it, and the caller decides.
     bool stopped = false;

@@ -10,12 +10,6 @@ namespace {
 
 using namespace expr;
 
-bool type_named(const type_symbol* t, const char* name) { return t && equal_nocase(t->name, name); }
-
-bool is_any(const type_symbol* t) { return type_named(t, "ANY"); }
-
-bool is_string_type(const type_symbol* t) { return type_named(t, "STRING") || type_named(t, "APISTRING"); }
-
 // The parameter's full C++ type, as its conversion head names it.
 std::string parameter_type_text(const variable_symbol& p)
 {
@@ -91,12 +85,12 @@ private:
         const variable_symbol& p = *parameters()[index];
         bool byval = c_.is_word("BYVAL");
         if (byval) {
-            if (!is_any(p.type) && !is_string_type(p.type))
+            if (!is_builtin(p.type, builtin_kind::any) && !is_text_type(p.type))
                 throw "only STRING and ANY arguments can be passed BYVAL";
             c_.next();
         }
         if (index > 0) out_ << ", ";
-        bool head = !byval && !p.by_reference && !is_any(p.type) && !c_.run.no_convert;
+        bool head = !byval && !p.by_reference && !is_builtin(p.type, builtin_kind::any) && !c_.run.no_convert;
         if (head) out_ << "kln::conv((" << parameter_type_text(p) << "*)0, ";
         if (c_.is_operator(",")) {
             if (p.default_value.empty()) throw "argument not optional";
@@ -109,7 +103,7 @@ private:
 
     type_symbol* translate_value_for(const variable_symbol& p, bool byval)
     {
-        if (is_any(p.type)) {
+        if (is_builtin(p.type, builtin_kind::any)) {
             if (byval) return translate_pointer_value("(void*)");
             if (!procedure_.generic) out_ << "&";
             return translate_assignable(bare_lvalue(), "not an lvalue");
@@ -167,7 +161,8 @@ private:
 
     void check_record_argument(const variable_symbol& p, const type_symbol* t) const
     {
-        if ((is_record(p.type) || is_record(t)) && !is_any(p.type) && t != p.type) throw "type mismatch";
+        if ((is_record(p.type) || is_record(t)) && !is_builtin(p.type, builtin_kind::any) && t != p.type)
+            throw "type mismatch";
     }
 
     void write_defaults(size_t given)

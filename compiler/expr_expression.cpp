@@ -59,10 +59,12 @@ void translate_literal(state& st)
 {
     compiler& c = st.c;
     bool is_number = c.lex.kind == token_kind::number;
-    if (is_number)
+    if (is_number) {
         st.out << c.lex.text;
-    else
+    } else {
         st.out << "string(" << c.lex.text << ")";
+        st.literal = c.lex.text;
+    }
     st.type = c.literal_type(is_number);
     c.next();
 }
@@ -180,6 +182,7 @@ void declare_automatically(state& st)
     if (!c.is_operator("=")) undeclared(name);
     auto* v = new variable_symbol(name, vis_local, c.scope_level, builtin_type(c, "VARIANT"));
     c.this_module.identifiers.push_back(v);
+    c.add_local_barrier(name);
     st.out << "variant " << v->cpp_name(true);
     st.current = v;
     st.type = v->type;
@@ -192,12 +195,14 @@ void translate_constant(state& st, constant_symbol* k, bool after_minus)
         throw "not an lvalue";
     }
     const std::string& value = k->value;
-    if (!value.empty() && value[0] == '"')
+    if (k->is_string) {
         st.out << "string(" << value << ")";
-    else if (after_minus && !value.empty() && value[0] == '-')
+        st.literal = value;
+    } else if (after_minus && !value.empty() && value[0] == '-') {
         st.out << "(" << value << ")";  // not "--5"
-    else
+    } else {
         st.out << value;
+    }
     st.current = k;
     st.type = builtin_type(st.c, "VARIANT");
     st.c.next();
@@ -283,9 +288,11 @@ const char* read_prefix(compiler& c)
 void translate_prefixed_operand(state& st)
 {
     st.current = nullptr;
+    st.literal.clear();
     // After "Module." only the member's name may follow.
     const char* prefix = st.first_module ? "" : read_prefix(st.c);
-    if (*prefix) {
+    st.prefixed = *prefix;
+    if (st.prefixed) {
         if (st.stop_unless_target(expression::form::not_target)) return;
         st.composite = true;
         st.out << prefix;
@@ -379,7 +386,7 @@ bool translate_binary_operator(state& st)
     if (!op) return false;
     st.out << op->cpp;
     st.loosest = std::max(st.loosest, op->level);
-    ++st.operators;
+    if (++st.operators == 1) st.first_operator = op->source;
     if (st.stop_unless_target(expression::form::not_target)) return false;
     c.next();
     return true;
@@ -403,9 +410,14 @@ expression translate_expression(compiler& c, const expression_request& request, 
 {
     depth_guard guard(c.expression_depth, max_nesting, "expression too deeply nested");
     expr::state st{c, out, request};
+    size_t start = out.view().size();
     for (bool first = true;; first = false) {
-        if (!first) out << ' ';
+        if (!first) {
+            out << ' ';
+            if (st.operators == 1) st.second_operand_at = out.view().size() - start;
+        }
         translate_prefixed_operand(st);
+        if (first && !st.prefixed) st.first_named = st.current;
         if (st.stopped || gate_ends_expression(st) || !translate_binary_operator(st)) break;
     }
     expression result;
@@ -414,6 +426,10 @@ expression translate_expression(compiler& c, const expression_request& request, 
     result.named = st.current;
     result.loosest = st.loosest;
     result.operators = st.operators;
+    result.first_named = st.first_named;
+    result.first_operator = st.first_operator;
+    result.second_operand_at = st.second_operand_at;
+    if (!st.prefixed) result.last_literal = std::move(st.literal);
     return result;
 }
 
@@ -427,7 +443,7 @@ void write_value_beside(compiler& c, std::string_view text, const expression& va
 
 const char* step_by_one_text(const type_symbol* t, bool up)
 {
-    if (t && equal_nocase(t->name, "BOOLEAN")) return up ? " += 1" : " -= 1";
+    if (is_builtin(t, builtin_kind::boolean)) return up ? " += 1" : " -= 1";
     return up ? "++" : "--";
 }
 

@@ -185,10 +185,10 @@ void translate_cpp_block(compiler& c)
     for (;;) {
         c.output << c.indent_text();
         c.lex.read_rest_of_line();
-        c.line_buffer = c.lex.line_text;
-        if (equal_nocase(c.line_buffer, "#KLN")) return;
+        const std::string& line = c.lex.line_text;
+        if (equal_nocase(line, "#KLN")) return;
         if (c.lex.at_eof()) throw "unexpected end of file";
-        c.output << c.line_buffer << c.indent_text();
+        c.output << line << c.indent_text();
     }
 }
 

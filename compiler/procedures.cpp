@@ -30,7 +30,7 @@ void check_type_visibility(const type_symbol* type, const header& h, const proce
 std::string read_header_start(compiler& c, header& h, visibility_level& visibility)
 {
     if (c.is_word("EXPORT")) {
-        if (!c.dll) throw "functions can only be exported from DLLs";
+        if (c.target != build_target::dll) throw "functions can only be exported from DLLs";
         visibility = vis_public;
         h.exported = true;
         c.next();
@@ -87,7 +87,7 @@ void apply_passing_mode(variable_symbol& param)
 {
     if (param.is_array || param.container != container_kind::none)
         param.by_reference = true;
-    else if (equal_nocase(param.type->name, "ANY"))
+    else if (is_builtin(param.type, builtin_kind::any))
         param.by_reference = false;
     else if (param.type->kind == symbol_kind::record)
         param.by_reference = true;
@@ -322,7 +322,10 @@ void write_body_start(compiler& c, const header& h, procedure_symbol& p)
         c.output << p.name << "\");" << c.indent_text();
     }
     ++c.indent;
-    if (p.result_type) declare_local(c, "result", p.result_type, value_type_text(p.result_type) + " result;");
+    if (p.result_type)
+        declare_local(
+            c, "result", p.result_type,
+            value_type_text(p.result_type) + " result" + local_initializer_text(p.result_type) + ";");
     if (h.dotted) declare_local(c, "me", h.cls, me_declaration_text(h.cls));
 }
 

@@ -38,7 +38,7 @@ void check_property_target(const compiler& c, const variable_symbol& property)
     if (!c.is_operator("=")) throw "this operation is not supported on properties";
 }
 
-bool is_event(const type_symbol* type) { return type && equal_nocase(type->name, "EVENT"); }
+bool is_event(const type_symbol* type) { return is_builtin(type, builtin_kind::event); }
 
 // The assignment operator, when one is written, and the opening of the
 // value's conversion, which close_value closes.
@@ -77,18 +77,12 @@ void write_target_tail(compiler& c, const expression& target)
 // member or property, so that `s` stands for it in the value too.
 bool is_string_variable(const expression& target)
 {
-    if (!target.type || !equal_nocase(target.type->name, "STRING") || !target.named ||
+    if (!is_builtin(target.type, builtin_kind::string) || !target.named ||
         target.named->kind != symbol_kind::variable || target.named->is_member)
         return false;
     auto* v = static_cast<const variable_symbol*>(target.named);
-    return !v->is_array && v->container == container_kind::none && v->fixed_length == 0 && !expr::is_property(v);
-}
-
-// A lone literal, as the expression translator writes it: `string("…")`.
-bool is_literal(const std::string& text, int operators)
-{
-    return operators == 0 && text.compare(0, 8, "string(\"") == 0 && text.size() >= 10 &&
-           text.compare(text.size() - 2, 2, "\")") == 0;
+    return !v->is_array && v->container == container_kind::none && v->fixed_length == 0 &&
+           !expr::is_property(v);
 }
 
 // Whether the value that begins at the current token may make the
@@ -116,19 +110,19 @@ void translate_string_assignment(compiler& c, const expression& target)
     }
     text_stream value_text;
     expression value = translate_expression(c, {}, value_text);
-    std::string text = value_text.str(), left = target.named->cpp_name(true) + " + ";
-    int operators = value.operators;
-    bool appends = !assigns || (operators == 1 && text.compare(0, left.size(), left) == 0);
-    if (assigns && appends) {
-        text.erase(0, left.size());
-        operators = 0;
-    }
-    if (appends && is_literal(text, operators)) {
-        c.output << " += " << text.substr(7, text.size() - 8) << ";";
+    // s is written by its name alone, so a first operand that names s
+    // without a prefix is that name: the value is s, "+" and the rest.
+    bool appends = !assigns || (value.operators == 1 && value.first_named == target.named &&
+                                std::strcmp(value.first_operator, "+") == 0);
+    std::string_view appended = value_text.view();
+    if (assigns && appends) appended.remove_prefix(value.second_operand_at);
+    bool lone_literal = !value.last_literal.empty() && (assigns || value.operators == 0);
+    if (appends && lone_literal) {
+        c.output << " += " << value.last_literal << ";";
         return;
     }
     open_value(c, appends ? "+=" : "=", target);
-    c.output << text;
+    c.output << appended;
     close_value(c);
 }
 

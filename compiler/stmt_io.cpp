@@ -42,8 +42,7 @@ void translate_line_input(compiler& c)
     expect_word(c, "INPUT", "INPUT expected");
     c.output << "input.line(";
     type_symbol* type = translate_assignable(c);
-    if (!type || (!equal_nocase(type->name, "STRING") && !equal_nocase(type->name, "APISTRING")))
-        throw "STRING lvalue expected";
+    if (!is_text_type(type)) throw "STRING lvalue expected";
     c.output << ");";
 }
 

@@ -11,36 +11,51 @@ namespace kiln {
 
 namespace {
 
-// Kiln built-in type names and their C++ spelling inside namespace kln.
-const struct {
+// Kiln built-in type names, their kinds and their C++ spelling inside namespace kln.
+const struct builtin_entry {
     std::string kiln;
+    builtin_kind kind;
     std::string cpp;
 } type_spellings[] = {
-    {"BYTE", "unsigned char"},
-    {"WORD", "unsigned short"},
-    {"DWORD", "unsigned long"},
-    {"SHORT", "short"},
-    {"LONG", "int"},
-    {"INTEGER", "int"},
-    {"SINGLE", "float"},
-    {"DOUBLE", "double"},
-    {"DECIMAL", "long double"},
-    {"BOOLEAN", "bool"},
-    {"STRING", "string"},
-    {"APISTRING", "apistring"},
-    {"VARIANT", "variant"},
-    {"EVENT", "event"},
-    {"ANY", "void*"},
-    {"OBJECT", "object"},
+    {"BYTE", builtin_kind::byte_, "unsigned char"},
+    {"WORD", builtin_kind::word, "unsigned short"},
+    {"DWORD", builtin_kind::dword, "unsigned long"},
+    {"SHORT", builtin_kind::short_, "short"},
+    {"LONG", builtin_kind::long_, "int"},
+    {"INTEGER", builtin_kind::integer, "int"},
+    {"SINGLE", builtin_kind::single, "float"},
+    {"DOUBLE", builtin_kind::double_, "double"},
+    {"DECIMAL", builtin_kind::decimal, "long double"},
+    {"BOOLEAN", builtin_kind::boolean, "bool"},
+    {"STRING", builtin_kind::string, "string"},
+    {"APISTRING", builtin_kind::apistring, "apistring"},
+    {"VARIANT", builtin_kind::variant, "variant"},
+    {"EVENT", builtin_kind::event, "event"},
+    {"ANY", builtin_kind::any, "void*"},
+    {"OBJECT", builtin_kind::object, "object"},
 };
 
 }  // namespace
 
 bool is_class(const type_symbol* type) { return type && type->kind == symbol_kind::class_; }
 
+const char* local_initializer_text(const type_symbol* type)
+{
+    switch (type->builtin) {
+        case builtin_kind::string:
+        case builtin_kind::apistring:
+        case builtin_kind::variant:
+        case builtin_kind::event:
+        case builtin_kind::object:
+            return "";
+        default:
+            return is_class(type) ? "" : "{}";
+    }
+}
+
 bool is_text_type(const type_symbol* type)
 {
-    return type && (equal_nocase(type->name, "STRING") || equal_nocase(type->name, "APISTRING"));
+    return is_builtin(type, builtin_kind::string) || is_builtin(type, builtin_kind::apistring);
 }
 
 // --- C++ spellings of types: the one place that writes them ---------------------
@@ -113,11 +128,11 @@ const char* suffix_type(const std::string& name)
     }
 }
 
-// The C++ spelling of a built-in type name, or null for any other name.
-const std::string* builtin_spelling(std::string_view name)
+// The table's entry of a built-in type name, or null for any other name.
+const builtin_entry* find_builtin(std::string_view name)
 {
     for (const auto& entry : type_spellings)
-        if (equal_nocase(name, entry.kiln)) return &entry.cpp;
+        if (equal_nocase(name, entry.kiln)) return &entry;
     return nullptr;
 }
 
@@ -154,8 +169,12 @@ constant_symbol::constant_symbol(std::string name, visibility_level visibility)
 }
 
 type_symbol::type_symbol(std::string name, symbol_kind kind, visibility_level visibility)
-    : symbol(kind, std::move(name), visibility), builtin_spelling_(builtin_spelling(this->name))
+    : symbol(kind, std::move(name), visibility)
 {
+    if (const builtin_entry* entry = find_builtin(this->name)) {
+        builtin = entry->kind;
+        builtin_spelling_ = &entry->cpp;
+    }
 }
 
 variable_symbol::variable_symbol(std::string name, visibility_level visibility, int scope_level,
@@ -228,7 +247,7 @@ void symbol::write_cpp_name(text_stream& out, bool qualified) const
     if (parts.suffix_type) out << "_" << parts.suffix_type;
 }
 
-bool is_builtin_type_name(std::string_view name) { return builtin_spelling(name) != nullptr; }
+bool is_builtin_type_name(std::string_view name) { return find_builtin(name) != nullptr; }
 
 std::string type_symbol::cpp_name(bool qualified) const
 {
@@ -253,21 +272,22 @@ std::string variable_symbol::type_text() const
 
 void symbol::emit_declaration(std::ostream&) const {}
 
+// A string constant is defined once, by its own module (translate_const),
+// and only declared here: defined in every importer, each module would
+// construct and destroy a string of its own for every text it imports.
 // Whole numbers become "const int" (C++ needs a type word); other numbers,
 // the negative whole ones included, "const double". So do whole numbers
 // beyond int, which a fractional source value can round to (10000000000.5
 // is stored as the single-precision text 10000000000.000000).
 void constant_symbol::emit_declaration(std::ostream& out) const
 {
-    out << "const ";
     if (is_string) {
-        out << "string ";
-    } else {
-        double number = number_of(value);
-        bool whole = number == std::fabs(std::trunc(number)) && number <= INT32_MAX;
-        out << (whole ? "int " : "double ");
+        out << "extern const string " << cpp_name(false) << ";\n";
+        return;
     }
-    out << cpp_name(false) << " = " << value << ";\n";
+    double number = number_of(value);
+    bool whole = number == std::fabs(std::trunc(number)) && number <= INT32_MAX;
+    out << "const " << (whole ? "int " : "double ") << cpp_name(false) << " = " << value << ";\n";
 }
 
 void variable_symbol::emit_declaration(std::ostream& out) const
@@ -301,7 +321,7 @@ void procedure_symbol::emit_declaration(std::ostream& out) const
 
 void record_symbol::emit_declaration(std::ostream& out) const
 {
-    if (equal_nocase(name, "EVENT") || equal_nocase(name, "ANY")) return;
+    if (builtin == builtin_kind::event || builtin == builtin_kind::any) return;
     out << "\nstruct " << cpp_name(false) << "\n{";
     for (const variable_symbol* field : fields) {
         out << "\n\t" << record_field_type_text(*field) << " " << field->cpp_name(false);
@@ -368,7 +388,8 @@ void emit_block_head(const module& m, std::ostream& out)
     if (m.has_finalization) out << "struct finalization { ~finalization(); };\n";
     out << "\n";
     for (const symbol* s : m.types)
-        if (is_public(s) && s->kind == symbol_kind::class_ && !equal_nocase(s->name, "OBJECT"))
+        if (is_public(s) && s->kind == symbol_kind::class_ &&
+            !is_builtin(static_cast<const type_symbol*>(s), builtin_kind::object))
             out << "class " << s->cpp_name(false) << ";\n";
 }
 

@@ -99,7 +99,8 @@ private:
         size_t mask = slots_.size() - 1;
         for (size_t i = hash & mask;; i = (i + 1) & mask) {
             const slot& s = slots_[i];
-            if (s.entry < 0 || (s.hash == hash && equal_nocase(items_[size_t(s.entry)]->name, name))) return i;
+            if (s.entry < 0 || (s.hash == hash && equal_nocase(items_[size_t(s.entry)]->name, name)))
+                return i;
         }
     }
 
@@ -149,8 +150,8 @@ private:
 
     std::vector<T*> items_;
     std::vector<int32_t> previous_;  // while indexed, per entry: the previous entry of its name, or -1
-    std::vector<slot> slots_;     // empty while the list is short; a power of two in size
-    size_t used_ = 0;             // slots in use
+    std::vector<slot> slots_;        // empty while the list is short; a power of two in size
+    size_t used_ = 0;                // slots in use
 };
 
 // ---------------------------------------------------------------------------
@@ -223,15 +224,39 @@ struct constant_symbol : symbol {
     void emit_declaration(std::ostream& out) const override;
 };
 
+// The built-in types, one kind each; a type of any other name is `none`.
+// Code that asks whether a type is STRING, VARIANT, ... tests this kind.
+enum class builtin_kind {
+    none,
+    byte_,
+    word,
+    dword,
+    short_,
+    long_,
+    integer,
+    single,
+    double_,
+    decimal,
+    boolean,
+    string,
+    apistring,
+    variant,
+    event,
+    any,
+    object,
+};
+
 struct type_symbol : symbol {
     explicit type_symbol(std::string name, symbol_kind kind = symbol_kind::type,
                          visibility_level visibility = vis_public);
+    // Set once from the name: no record or class takes a built-in's name.
+    builtin_kind builtin = builtin_kind::none;
     std::string cpp_name(bool qualified = true) const override;  // type spelling table
     void write_cpp_name(text_stream& out, bool qualified = true) const override;
     void emit_declaration(std::ostream&) const override {}
 
 private:
-    const std::string* builtin_spelling_;  // the table's spelling of the name, or null
+    const std::string* builtin_spelling_ = nullptr;  // the table's spelling of the name, or null
 };
 
 // What holds a variable's values: nothing, a collection or a dictionary
@@ -295,7 +320,15 @@ struct alias_symbol : symbol {
 };
 
 bool is_class(const type_symbol* type);  // false for null
+// The type is the built-in of that kind; false for null.
+inline bool is_builtin(const type_symbol* type, builtin_kind kind) { return type && type->builtin == kind; }
 bool is_text_type(const type_symbol* type);  // STRING or APISTRING (fixed lengths too); false for null
+// What follows the name of a local of this type declared without a value,
+// so that it starts at zero as a module variable does: "{}" for the types
+// that C++ would leave holding whatever was in their place (numbers,
+// BOOLEAN, ANY, records); "" for a run-time class or a Kiln class, which
+// starts empty by its constructor.
+const char* local_initializer_text(const type_symbol* type);
 
 // C++ spellings of types. A class is held through its counted reference,
 // "kln::ref<class X>"; the spellings differ only in the blanks that the

@@ -6,6 +6,22 @@
 // headers only: <windows.h> would rewrite Kiln identifiers with its macros.
 // Nothing here changes layout under __KLN_DEBUG, so modules built with and
 // without tracing link together.
+//
+// Contents, in this order:
+//   errors and memory; END
+//   string, apistring, variant, flstring<n>
+//   the operators between Kiln values (operand categories, concatenation,
+//     arithmetic, comparison, logical and prefix operators)
+//   ref<T>, object, the type records (rtti, classlist)
+//   conv: the conversions of assignments and arguments
+//   event
+//   console print and input
+//   containers: array, collection, dictionary, FOR EACH; SWAP
+//   DLL binding and EXPORTed procedures
+//   tracing
+//   names used by library code
+//   string_memory.h, included at the end: the sizes of string blocks and
+//     the memories that reuse them, with which string loop each serves
 #ifndef KLN_CORE_H
 #define KLN_CORE_H
 
@@ -48,28 +64,6 @@ struct end {};
 // string: one 32-bit handle. Below 0x10000 it is a raw value (a null text, a
 // resource or ordinal number) held unchanged; otherwise it is the address of
 // a block {int32 count, int32 length, text[length], 0}.
-
-// Storage: a block of a text of `length` bytes holds __block_bytes(length)
-// bytes (header, text, terminator) and occupies the size class of those
-// bytes (blocks.cpp), so the room a block has follows from its length
-// alone. The classes are 16-byte steps up to 64 bytes, then four per power
-// of two (`power` < bytes <= 2 * power): they grow geometrically (about
-// 1.25 per class), so repeated appends cost amortised constant time.
-inline std::size_t __block_bytes(int length) { return 2 * sizeof(int) + static_cast<std::size_t>(length) + 1; }
-inline std::size_t __block_class(std::size_t bytes)
-{
-    if (bytes <= 64) return (bytes + 15) & ~std::size_t(15);
-    std::size_t power = std::size_t(1) << (31 - __builtin_clz(static_cast<unsigned>(bytes - 1)));
-    std::size_t step = power / 4;
-    return (bytes + step - 1) & ~(step - 1);
-}
-
-// The blocks of the last concatenation, whose reuse makes `s = s + x` cost
-// the length of x (strings.cpp). A writable pointer handed out to either
-// of them ends that reuse: it could change the text that reuse relies on.
-extern char* __concat_result;
-extern char* __concat_left;
-extern bool __concat_left_spare;  // nobody holds __concat_left any more
 
 class string {
 public:
@@ -124,12 +118,7 @@ public:
     // The text, writable (DLL buffers, #CPP code). A block shared with other
     // strings is first copied for this string alone, so a write through the
     // pointer changes no other variable. A raw value is returned unchanged.
-    char* text() const
-    {
-        if (is_raw()) return h;
-        if (header()[0] != 1 || h == __concat_result || h == __concat_left) make_writable();
-        return bytes();
-    }
+    char* text() const;
     // The text, for reading only.
     const char* chars() const { return is_raw() ? h : bytes(); }
     explicit operator char*() const { return text(); }
@@ -155,26 +144,7 @@ private:
     // append must do it (also for a text within this string's own block).
     // Only bytes beyond the length change, which the concatenation's memory
     // allows.
-    bool appended_text_in_room(const char* p)
-    {
-        if (is_raw() || is_raw(p) || header()[0] != 1) return false;
-        int la = header()[1];
-        char* end = bytes() + la;
-        if (reinterpret_cast<std::size_t>(p) - reinterpret_cast<std::size_t>(bytes()) <= static_cast<std::size_t>(la))
-            return false;
-        int room = static_cast<int>(__block_class(__block_bytes(la)) - __block_bytes(la));
-        for (int i = 0; i <= room; ++i) {
-            if (p[i] == 0) {
-                end[i] = 0;
-                header()[1] = la + i;
-                return true;
-            }
-            if (i == room) break;
-            end[i] = p[i];
-        }
-        end[0] = 0;
-        return false;
-    }
+    bool appended_text_in_room(const char* p);
 
     struct adopt_tag {};
     string(adopt_tag, char* block) noexcept : h(block) {}
@@ -185,14 +155,7 @@ private:
     }
     // The left operand of the last concatenation becomes its spare inline:
     // `s = s + x` lets go of that block on every turn.
-    void release() noexcept
-    {
-        if (is_raw() || --header()[0] != 0) return;
-        if (h == __concat_left)
-            __concat_left_spare = true;
-        else
-            free_block(h);
-    }
+    void release() noexcept;
     // The handle in a register: each destructor call of a constant is a jump.
     __attribute__((regparm(1))) static void release_handle(char* handle) noexcept;
     static void free_block(char* block) noexcept;
@@ -724,6 +687,8 @@ template<class T> inline ref<T>::~ref()
 }
 template<class T> inline ref<T>& ref<T>::operator=(const ref& r) noexcept
 {
+    // A counted reference that already holds r's object keeps its count.
+    if (p == r.p && !borrowed) return *this;
     object* old = borrowed ? nullptr : __object();
     __retain(r.__object());
     p = r.p;
@@ -843,9 +808,13 @@ template<int n> struct __convert<flstring<n> > {
     }
 };
 
-// References: down-casts are checked; a number 0 gives null.
+// References: a reference of the same class or of a derived one converts
+// without a check (the compiler knows it is one); down-casts and references
+// of a class still incomplete here are checked; a number 0 gives null.
 template<class T> struct __convert<ref<T> > {
-    template<class U> static ref<T> from(const ref<U>& r)
+    template<class U> static ref<T> from(const ref<U>& r) { return from(r, std::is_convertible<U*, T*>()); }
+    template<class U> static ref<T> from(const ref<U>& r, std::true_type /*up-cast*/) { return ref<T>(r.p); }
+    template<class U> static ref<T> from(const ref<U>& r, std::false_type)
     {
         if (!r.p) return ref<T>();
         T* target = dynamic_cast<T*>(r.__object());
@@ -887,6 +856,9 @@ inline string&& conv(string*, string&& x) { return static_cast<string&&>(x); }
 inline const string& conv(string*, const string& x) { return x; }
 // Likewise a temporary variant (`x = x * 0.5 + 1`).
 inline variant&& conv(variant*, variant&& x) { return static_cast<variant&&>(x); }
+// A reference of the target's own class is passed on as itself: no copy is
+// counted and released (`s = a`, both of one class, is one assignment).
+template<class T> inline const ref<T>& conv(ref<T>*, const ref<T>& x) { return x; }
 
 // ---------------------------------------------------------------------------
 // event: one bound handler, an object (held uncounted) and one of its
@@ -1424,7 +1396,8 @@ void __release_libs();
 [[noreturn]] void __missing_entry(void* library, const kln::string& library_name, const kln::string& entry);
 
 // EXPORTed procedures of a DLL (the DLL start-up object). Every exported
-// entry runs its procedure through __run_export: the DLL's modules are
+// entry runs its procedure through __run_export, which holds the DLL's lock
+// for the call, so that threads take turns: the DLL's modules are
 // initialised first (once, on the first call of any entry), the call runs
 // under the fault guard, and an error that leaves it ends the process with
 // the fatal report.
@@ -1462,6 +1435,10 @@ void dbg_unwind(int depth);
 [[noreturn]] void __fatal(const kln::string& message);
 // Set when a fatal report begins.
 extern bool __fatal_active;
+// A message box (MessageBoxA of user32, owned by the active window when
+// `owned` is set); user32 is bound on the first box, so that a program
+// that shows none does not load it at its start.
+int __message_box(const char* text, const char* caption, unsigned style, bool owned);
 // END outside the entry: exit(0).
 [[noreturn]] void __end_program();
 // Ends the program like an unhandled foreign exception (exit code 3).
@@ -1473,5 +1450,7 @@ int __call_proc(int address, int count, const int* args);
 void __call_event(int address, kln::ref<kln::object> e);
 
 }  // namespace kln
+
+#include "string_memory.h"
 
 #endif

@@ -11,7 +11,7 @@
 namespace kln {
 bool __fatal_active = false;
 bool __ending = false;
-fatal_report __installed_report = nullptr;
+__fatal_report __installed_report = nullptr;
 
 namespace {
 // A second report while one is in progress ends at once.
@@ -46,6 +46,17 @@ const char* box_text(const char* text)
 }
 }  // namespace
 
+int __message_box(const char* text, const char* caption, unsigned style, bool owned)
+{
+    HMODULE user32 = GetModuleHandleA("user32.dll");
+    if (!user32) user32 = LoadLibraryA("user32.dll");
+    if (!user32) return 0;
+    auto box = reinterpret_cast<int(WINAPI*)(HWND, LPCSTR, LPCSTR, UINT)>(GetProcAddress(user32, "MessageBoxA"));
+    auto active = reinterpret_cast<HWND(WINAPI*)()>(GetProcAddress(user32, "GetActiveWindow"));
+    if (!box || !active) return 0;
+    return box(owned ? active() : NULL, text, caption, style);
+}
+
 [[noreturn]] void __report_console(const string& message)
 {
     begin_report();
@@ -60,7 +71,7 @@ const char* box_text(const char* text)
 [[noreturn]] void __report_windowed(const string& message)
 {
     begin_report();
-    MessageBoxA(NULL, box_text(message_text(message)), "Error", MB_ICONHAND);
+    __message_box(box_text(message_text(message)), "Error", MB_ICONHAND, false);
     __dbg_report();
     ExitProcess(1);
 }

@@ -1,5 +1,8 @@
 // Declarations shared by the run-time's implementation files (not by
-// generated code).
+// generated code). Naming: every name here begins with two underscores,
+// as the run-time's internal names do, except the three routines of the
+// program run that each start-up object defines or calls by their plain
+// names: fatal_error, call_guarded and seh_to_message.
 #ifndef KLN_RUNTIME_H
 #define KLN_RUNTIME_H
 
@@ -7,9 +10,9 @@
 
 namespace kln {
 // String block storage: `bytes` is what the block holds (header, text,
-// terminator: core.h's __block_bytes); blocks are not cleared and are freed
-// with the same `bytes`. A block's size is always the size class of its
-// `bytes` (core.h's __block_class).
+// terminator: string_memory.h's __block_bytes); blocks are not cleared and
+// are freed with the same `bytes`. A block's size is always the size class
+// of its `bytes` (string_memory.h's __block_class).
 
 // Free lists of the small classes (blocks.cpp). Short-lived small strings
 // dominate (every literal of a generated program is a new block), so their
@@ -69,8 +72,8 @@ inline void __block_free(char* block, std::size_t bytes)
 char* __block_resize(char* block, std::size_t old_bytes, std::size_t new_bytes);
 
 // The fatal report that the start-up object installed.
-typedef void (*fatal_report)(const string& message);
-extern fatal_report __installed_report;
+typedef void (*__fatal_report)(const string& message);
+extern __fatal_report __installed_report;
 
 // Set when the process ends through a fatal report, END or an unhandled
 // exception: a DLL then skips its finalizations, as a program does.

@@ -1,9 +1,7 @@
 #include "BuildActions.h"
 
 #include "AppPath.h"
-#include "DockKeys.h"
 #include "IDocument.h"
-#include "MainWindow.h"
 #include "ShellBuildEnvironment.h"
 #include "Texts.h"
 
@@ -11,34 +9,28 @@ namespace kforge {
 
 namespace {
 
-IDocument* ActiveDocument(MainWindow& main)
-{
-    const auto active = main.Dock().ActiveWindow();
-    return active ? active->Form() : nullptr;
-}
-
-// What the build reads of the main window when the command starts.
-BuildContext ContextOf(MainWindow& main, IDocument* active)
+// What the build reads of the host when the command starts.
+BuildContext ContextOf(IBuildHost& host, IDocument* active)
 {
     BuildContext context;
-    const ShellValues& values = main.Values();
+    const ShellValues& values = host.Values();
     context.appFolder = AppPath();
     context.solutionPath = values.solutionPath;
     context.startup = values.solutionStartup;
     context.buildBatch = values.solutionBuildBatch;
     context.activeFileName = active ? active->FileName() : std::string();
-    if (Tool* page = main.Dock().Tools(keys::kBuildPage)) { context.configuration = Trim(page->Text()); }
-    context.projectFiles = main.ProjectFilePaths();
+    context.configuration = Trim(host.Configuration());
+    context.projectFiles = host.ProjectFilePaths();
     return context;
 }
 
 }  // namespace
 
-BuildOutcome RunBuildCommand(MainWindow& main, BuildCommand command)
+BuildOutcome RunBuildCommand(IBuildHost& host, BuildCommand command)
 {
-    IDocument* active = ActiveDocument(main);
-    ShellBuildEnvironment environment(main, active);
-    return command(ContextOf(main, active), environment);
+    IDocument* active = host.ActiveDocument();
+    ShellBuildEnvironment environment(host, active);
+    return command(ContextOf(host, active), environment);
 }
 
 }  // namespace kforge

@@ -5,8 +5,9 @@
 #include "CommandTemplate.h"
 #include "Dialogs.h"
 #include "DockKeys.h"
+#include "FileExists.h"
 #include "IDocument.h"
-#include "MainWindow.h"
+#include "OutputPane.h"
 #include "Paths.h"
 #include "ProcessStart.h"
 #include "Registry.h"
@@ -16,17 +17,6 @@ namespace kforge {
 
 namespace {
 
-constexpr DWORD kNotNormal = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
-
-bool IsNormal(DWORD attributes) { return (attributes & kNotNormal) == 0; }
-
-// A tool step is about to write into the Output pane: the pane shows, in
-// front of the other panes of its side.
-void BringOutputForward(MainWindow& main)
-{
-    if (Pane* output = main.Dock().Panes(keys::kOutputPane)) { output->SetVisible(true); }
-}
-
 // The names of the normal files in folder that match pattern.
 std::vector<std::string> MatchingFiles(const std::string& folder, const std::string& pattern)
 {
@@ -35,13 +25,11 @@ std::vector<std::string> MatchingFiles(const std::string& folder, const std::str
     HANDLE search = FindFirstFileA((folder + "\\" + pattern).c_str(), &found);
     if (search == INVALID_HANDLE_VALUE) { return names; }
     do {
-        if (IsNormal(found.dwFileAttributes)) { names.emplace_back(found.cFileName); }
+        if (IsNormalFile(found.dwFileAttributes)) { names.emplace_back(found.cFileName); }
     } while (FindNextFileA(search, &found));
     FindClose(search);
     return names;
 }
-
-bool StartsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
 
 }  // namespace
 
@@ -93,32 +81,30 @@ std::string ShellBuildEnvironment::ReadTextFile(const std::string& path)
 bool ShellBuildEnvironment::IsNormalFile(const std::string& path)
 {
     const DWORD attributes = GetFileAttributesA(path.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && IsNormal(attributes);
+    return attributes != INVALID_FILE_ATTRIBUTES && kforge::IsNormalFile(attributes);
 }
 
-void ShellBuildEnvironment::ClearOutput() { main_.Output().ClearOutput(); }
+void ShellBuildEnvironment::ClearOutput() { host_.Output().ClearOutput(); }
 
 int ShellBuildEnvironment::RunToolCommand(const std::string& commandTemplate, const std::string& file)
 {
-    BringOutputForward(main_);
-    return kforge::RunToolCommand(main_.Output(), main_.Hwnd(), commandTemplate, file);
+    host_.BringOutputForward();  // a tool step is about to write into it
+    return kforge::RunToolCommand(host_.Output(), host_.Owner(), commandTemplate, file);
 }
 
 int ShellBuildEnvironment::ExecCmd(const std::string& command)
 {
-    BringOutputForward(main_);
-    return kforge::ExecCmd(command, &main_.Output());
+    host_.BringOutputForward();
+    return kforge::ExecCmd(command, &host_.Output());
 }
 
 // The first open editor document of a solution file holding path writes its
 // current text, unsaved changes included, into the solution's Release folder.
 bool ShellBuildEnvironment::SaveBuildFile(const std::string& path)
 {
-    for (const auto& window : main_.Dock().Windows().Snapshot()) {
-        IDocument* document = window->Form();
-        if (window->IsPane() || !document || !StartsWith(window->Key(), "file")) { continue; }
+    for (IDocument* document : host_.FileDocuments()) {
         if (document->FileName() != path) { continue; }
-        const std::string copy = GetPath(main_.Values().solutionPath) + "\\Release\\" + GetFileName(path);
+        const std::string copy = GetPath(host_.Values().solutionPath) + "\\Release\\" + GetFileName(path);
         if (CodeEdit* editor = document->Editor()) { editor->SaveFile(copy, false); }
         return true;
     }
@@ -134,13 +120,13 @@ void ShellBuildEnvironment::SaveActiveDocumentAs(const std::string& path)
 bool ShellBuildEnvironment::SaveActiveDocumentChanges()
 {
     if (!active_ || !active_->DocChanged()) { return true; }
-    main_.RunCommand(keys::kFileSave);
+    host_.RunCommand(keys::kFileSave);
     return !active_->DocChanged();
 }
 
 void ShellBuildEnvironment::ShowMessage(const std::string& text, const std::string& title, unsigned flags)
 {
-    kforge::ShowMessage(main_.Hwnd(), text, title, flags);
+    kforge::ShowMessage(host_.Owner(), text, title, flags);
 }
 
 // A normal window with the focus; the IDE does not wait for the program.

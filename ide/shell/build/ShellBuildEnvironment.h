@@ -1,24 +1,24 @@
 #pragma once
 // The build commands' environment inside the IDE: the settings from the
-// registry, the file system through Win32, the tools run into the main
-// window's Output pane, and the documents of its docking host.
+// registry, the file system through Win32, the tools run into the host's
+// Output pane, and the host's documents.
 
 #include <windows.h>
 
 #include <string>
 
 #include "BuildCommands.h"
+#include "IBuildHost.h"
 
 namespace kforge {
 
 class IDocument;
-class MainWindow;
 
 class ShellBuildEnvironment : public BuildEnvironment {
 public:
     // active: the document the command was given (the active one when it
     // started), or null.
-    ShellBuildEnvironment(MainWindow& main, IDocument* active) : main_(main), active_(active) {}
+    ShellBuildEnvironment(IBuildHost& host, IDocument* active) : host_(host), active_(active) {}
 
     std::string Setting(const std::string& name) override;
 
@@ -43,7 +43,7 @@ public:
     void StartProgram(const std::string& path) override;
 
 private:
-    MainWindow& main_;
+    IBuildHost& host_;
     IDocument* active_;
 };
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "BuildActions.h"
+#include "BuildHost.h"
 #include "NewProjectHost.h"
 
 namespace kforge {
@@ -68,6 +69,7 @@ private:
 
     MainWindow& main_;
     NewProjectHost newProjectHost_;
+    BuildHost buildHost_;
     const std::vector<Entry> table_;
 };
 
