@@ -134,7 +134,8 @@ void open_body(compiler& c, const body_head& head)
     if (!head.is_get) c.output << t << " " << n;
     c.output << ")" << c.indent_text() << "{";
     ++c.indent;
-    if (head.is_get) c.output << c.indent_text() << t << " " << n << ";";
+    if (head.is_get)
+        c.output << c.indent_text() << t << " " << n << local_initializer_text(head.property->type) << ";";
     add_class_members_to_scope(c, head.cls, head.property);
     c.push_scope();
     add_local(c, "me", head.cls, c.scope_level);

@@ -186,6 +186,14 @@ void compiler::pop_scope()
 {
     this_module.identifiers.pop_to_marker();
     --scope_level;
+    while (!body.barriers.empty() && body.barriers.back().scope_level > scope_level) body.barriers.pop_back();
+}
+
+void compiler::add_jump_barrier(std::string what)
+{
+    if (body.kind == body_kind::none) return;
+    body.barriers.push_back({int(body.barrier_texts.size()), scope_level});
+    body.barrier_texts.push_back(std::move(what));
 }
 
 // Every module declares the C-linkage entry Main that the start-up object

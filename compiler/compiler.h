@@ -126,12 +126,36 @@ struct expression {
 // What EXIT SUB/FUNCTION/PROPERTY return and whether that return is traced.
 enum class body_kind { none, sub, function, property_get, property_set, section };
 
+// What a GOTO may not jump into from outside, since C++ refuses to enter
+// it: the scope of a local (every local is written with its start value)
+// or a block that begins with hidden locals (FOR, FOR EACH, SELECT CASE)
+// or is a handler's (TRY, CATCH). Numbered in the order met in the body.
+struct jump_barrier {
+    int number;
+    int scope_level;  // gone when the scope of this level is popped
+};
+
+// A GOTO: where it stands and the barriers around it.
+struct jump_site {
+    int line;
+    int column;
+    std::vector<int> inside;  // barrier numbers, ascending
+};
+
+struct label_state {
+    bool defined = false;
+    std::vector<int> inside;               // once defined: the barriers around the label
+    std::vector<jump_site> forward_jumps;  // GOTOs met before the label
+};
+
 struct body_state {
     body_kind kind = body_kind::none;
-    std::string result;                     // PROPERTY GET: the local variable the body returns
-    std::map<std::string, bool> labels;     // label → defined
-    int loop_depth = 0;                     // loops around the current statement (EXIT DO/FOR)
-    class_symbol* current_class = nullptr;  // a method's or accessor's class; null elsewhere
+    std::string result;                         // PROPERTY GET: the local variable the body returns
+    std::map<std::string, label_state> labels;  // by name, in name order
+    std::vector<jump_barrier> barriers;         // those around the current statement, oldest first
+    std::vector<std::string> barrier_texts;     // by number, every one met: "the scope of 's'", "a FOR block"
+    int loop_depth = 0;                         // loops around the current statement (EXIT DO/FOR)
+    class_symbol* current_class = nullptr;      // a method's or accessor's class; null elsewhere
 };
 
 // ---------------------------------------------------------------------------
@@ -246,7 +270,10 @@ struct compiler {
     // that a USING after it loaded.
     void check_type_names_against_modules() const;
     void push_scope();
-    void pop_scope();
+    void pop_scope();  // also ends the jump barriers of the scope
+    // A barrier in the current scope of a body (none outside bodies).
+    void add_jump_barrier(std::string what);
+    void add_local_barrier(const std::string& name) { add_jump_barrier("the scope of '" + name + "'"); }
     void add_main_procedure();
     void next() { lex.next_token(); }
     // Throws "end of statement expected" unless the current token ends the statement.

@@ -401,14 +401,32 @@ void lexer::rename_cpp_clash()
     text = built_text_;
 }
 
+// A literal's digits are decimal, and its text is written into C++ as it
+// stands; two whole-number forms would mean something else there and are
+// rewritten: leading zeros go (C++ reads 010 as octal and refuses 08), and
+// a value beyond the 64-bit signed range gets ".0" (C++ would wrap it as an
+// integer; as a double it has the value that reading it as one gives).
 void lexer::read_number()
 {
     size_t end = span_end(pos_ + 1, [](int c) { return is_digit(c); });
-    if (end < source_.size() && source_[end] == '.')
-        end = span_end(end + 1, [](int c) { return is_digit(c); });
+    bool whole = !(end < source_.size() && source_[end] == '.');
+    if (!whole) end = span_end(end + 1, [](int c) { return is_digit(c); });
     take_to(end);
+    if (whole) rewrite_whole_number();
     if (current() == '&') advance();
     kind = token_kind::number;
+}
+
+void lexer::rewrite_whole_number()
+{
+    static constexpr std::string_view largest_int64 = "9223372036854775807";
+    std::string_view digits = text.substr(std::min(text.find_first_not_of('0'), text.size() - 1));
+    bool beyond_int64 = digits.size() > largest_int64.size() ||
+                        (digits.size() == largest_int64.size() && digits > largest_int64);
+    if (digits.size() == text.size() && !beyond_int64) return;
+    built_text_.assign(digits.data(), digits.size());
+    if (beyond_int64) built_text_ += ".0";
+    text = built_text_;
 }
 
 void lexer::read_hex_number()

@@ -22,8 +22,8 @@ public:
     // The current token. Valid until the next call of next_token or
     // read_rest_of_line: a token is a view into the source, or into the
     // lexer's own text for one that differs from the source (a string with
-    // doubled backslashes, a hexadecimal literal's decimal, a renamed clash
-    // word). Copy it into a std::string to keep it.
+    // doubled backslashes, a hexadecimal literal's decimal, a whole number
+    // rewritten for C++, a renamed clash word). Copy it into a std::string to keep it.
     std::string_view text;
     std::string line_text;  // filled by read_rest_of_line
     token_kind kind = token_kind::end_of_statement;
@@ -65,6 +65,7 @@ private:
     void read_directive();
     void read_identifier();
     void read_number();
+    void rewrite_whole_number();  // of a number token without '.'
     void read_hex_number();
     void read_string();
     void read_operator(int c);  // c: the current character

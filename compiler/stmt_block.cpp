@@ -3,6 +3,8 @@
 // INCR and DECR.
 #include "stmt.h"
 
+#include <algorithm>
+
 namespace kiln {
 
 // --- shared helpers (stmt.h) ---------------------------------------------------
@@ -59,13 +61,15 @@ void begin_body(compiler& c, body_kind kind, const std::string& result_variable)
     c.body.kind = kind;
     c.body.result = result_variable;
     c.body.labels.clear();
+    c.body.barriers.clear();
+    c.body.barrier_texts.clear();
 }
 
 void end_body(compiler& c)
 {
     c.body.kind = body_kind::none;
     for (const auto& label : c.body.labels)
-        if (!label.second) throw "undefined label '" + label.first + "'";
+        if (!label.second.defined) throw "undefined label '" + label.first + "'";
 }
 
 // --- block loop and dispatcher ---------------------------------------------------
@@ -176,20 +180,52 @@ bool translate_statement(compiler& c)
 
 // --- labels and GOTO -------------------------------------------------------------
 
+namespace {
+
+std::vector<int> barriers_around(const compiler& c)
+{
+    std::vector<int> numbers;
+    for (const jump_barrier& barrier : c.body.barriers) numbers.push_back(barrier.number);
+    return numbers;
+}
+
+// A jump may leave barriers but enter none: every barrier around the label
+// must be around the GOTO too. Reported at the GOTO.
+void check_jump(const compiler& c, const std::string& label, const label_state& target, const jump_site& jump)
+{
+    for (int number : target.inside) {
+        if (std::binary_search(jump.inside.begin(), jump.inside.end(), number)) continue;
+        throw parse_error{"GOTO " + label + " enters " + c.body.barrier_texts[size_t(number)],
+                          c.this_module.name, jump.line, jump.column};
+    }
+}
+
+}  // namespace
+
 void translate_label(compiler& c)
 {
-    bool& defined = c.body.labels[std::string(c.lex.text)];
-    if (defined) throw "duplicate label name";
-    defined = true;
+    std::string name(c.lex.text);
+    label_state& label = c.body.labels[name];
+    if (label.defined) throw "duplicate label name";
+    label.defined = true;
+    label.inside = barriers_around(c);
+    for (const jump_site& jump : label.forward_jumps) check_jump(c, name, label, jump);
+    label.forward_jumps.clear();
     c.output << "__label_" << c.lex.text << ":;";
     c.next();
 }
 
 void translate_goto(compiler& c)
 {
+    jump_site jump{c.lex.line, c.lex.column, barriers_around(c)};
     c.next();
     if (c.lex.kind != token_kind::identifier) throw "label expected";
-    c.body.labels.emplace(std::string(c.lex.text), false);
+    std::string name(c.lex.text);
+    label_state& label = c.body.labels[name];
+    if (label.defined)
+        check_jump(c, name, label, jump);
+    else
+        label.forward_jumps.push_back(std::move(jump));
     c.output << "goto __label_" << c.lex.text << ";";
     c.next();
 }

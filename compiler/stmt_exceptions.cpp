@@ -49,6 +49,7 @@ bool translate_handler(compiler& c, std::set<type_symbol*>& caught)
     if (!c.is_word("CATCH")) throw "CATCH expected";
     c.next();
     c.push_scope();
+    c.add_jump_barrier("a CATCH block");
     bool catch_all = c.at_end_of_statement();
     if (catch_all) {
         c.output << c.indent_text() << rethrow_end << c.indent_text() << "catch (...";
@@ -80,6 +81,7 @@ void translate_try(compiler& c)
     if (c.debug) c.output << "{ int __unwind_pos = kln::dbg_savefunc();" << c.indent_text();
     c.output << "try" << c.indent_text() << "{";
     c.push_scope();
+    c.add_jump_barrier("a TRY block");
     translate_indented_block(c);
     c.pop_scope();
     c.output << c.indent_text() << "}";
@@ -183,6 +185,8 @@ void translate_select(compiler& c)
     expect_word(c, "CASE", "CASE expected");
     c.output << "{";
     ++c.indent;
+    c.push_scope();
+    c.add_jump_barrier("a SELECT CASE block");
     c.output << c.indent_text() << "variant is = ";
     translate_expression(c, {}, c.output);
     c.expect_end_of_statement();
@@ -191,6 +195,7 @@ void translate_select(compiler& c)
     bool more = true;
     while (more && !c.is_word("SELECT")) more = translate_case(c);
     if (!c.is_word("SELECT")) throw "SELECT expected";
+    c.pop_scope();
     --c.indent;
     c.output << c.indent_text() << "}";
     c.next();

@@ -68,10 +68,11 @@ variable_symbol* find_loop_variable(compiler& c, std::string_view name)
 }
 
 // The block around FOR and FOR EACH that scopes the loop's own variables.
-void open_loop_scope(compiler& c, const char* comment)
+void open_loop_scope(compiler& c, const char* comment, const char* barrier)
 {
     c.output << comment << c.indent_text() << "{";
     c.push_scope();
+    c.add_jump_barrier(barrier);
     ++c.indent;
     ++c.body.loop_depth;
     c.output << c.indent_text();
@@ -229,11 +230,11 @@ variable_symbol* translate_counter(compiler& c, const std::string& name)
     return counter;
 }
 
-// A counter counts: a text counter is none.
+// A counter counts: a text or an object counter is none.
 variable_symbol* translate_numeric_counter(compiler& c, const std::string& name)
 {
     variable_symbol* counter = translate_counter(c, name);
-    if (is_text_type(counter->type)) throw "illegal counter type";
+    if (is_text_type(counter->type) || is_class(counter->type)) throw "illegal counter type";
     return counter;
 }
 
@@ -249,12 +250,13 @@ std::string limit_type_text(const type_symbol* counter_type)
 }
 
 // The start value or the limit: a number. A VARIANT counter takes a text
-// start as its assignment would.
+// start as its assignment would; a record or an object is never one.
 void translate_bound(compiler& c, const variable_symbol& counter, bool is_start)
 {
     type_symbol* type = translate_expression(c, {}, c.output).type;
     bool takes_text = is_start && is_builtin(counter.type, builtin_kind::variant);
     if (is_text_type(type) && !takes_text) throw "type mismatch";
+    if (is_class(type) || (type && type->kind == symbol_kind::record)) throw "type mismatch";
 }
 
 // STEP [+|-] number: the step's text; a leading "-" counts downwards.
@@ -287,7 +289,7 @@ void translate_for(compiler& c)
         return;
     }
     if (c.lex.kind != token_kind::identifier) throw "variable expected";
-    open_loop_scope(c, "// for");
+    open_loop_scope(c, "// for", "a FOR block");
     std::string name(c.lex.text);
     c.next();
     variable_symbol* counter_symbol = translate_numeric_counter(c, name);
@@ -349,7 +351,7 @@ void translate_for_each(compiler& c)
 {
     c.next();
     if (c.lex.kind != token_kind::identifier) throw "variable expected";
-    open_loop_scope(c, "// for-each");
+    open_loop_scope(c, "// for-each", "a FOR EACH block");
     variable_symbol* key = nullptr;
     variable_symbol* element = translate_each_variables(c, key);
     if (c.lex.kind != token_kind::identifier || c.lex.text != "IN") throw "IN expected";

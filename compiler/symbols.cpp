@@ -39,6 +39,20 @@ const struct builtin_entry {
 
 bool is_class(const type_symbol* type) { return type && type->kind == symbol_kind::class_; }
 
+const char* local_initializer_text(const type_symbol* type)
+{
+    switch (type->builtin) {
+        case builtin_kind::string:
+        case builtin_kind::apistring:
+        case builtin_kind::variant:
+        case builtin_kind::event:
+        case builtin_kind::object:
+            return "";
+        default:
+            return is_class(type) ? "" : "{}";
+    }
+}
+
 bool is_text_type(const type_symbol* type)
 {
     return is_builtin(type, builtin_kind::string) || is_builtin(type, builtin_kind::apistring);

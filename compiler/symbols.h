@@ -323,6 +323,12 @@ bool is_class(const type_symbol* type);  // false for null
 // The type is the built-in of that kind; false for null.
 inline bool is_builtin(const type_symbol* type, builtin_kind kind) { return type && type->builtin == kind; }
 bool is_text_type(const type_symbol* type);  // STRING or APISTRING (fixed lengths too); false for null
+// What follows the name of a local of this type declared without a value,
+// so that it starts at zero as a module variable does: "{}" for the types
+// that C++ would leave holding whatever was in their place (numbers,
+// BOOLEAN, ANY, records); "" for a run-time class or a Kiln class, which
+// starts empty by its constructor.
+const char* local_initializer_text(const type_symbol* type);
 
 // C++ spellings of types. A class is held through its counted reference,
 // "kln::ref<class X>"; the spellings differ only in the blanks that the

@@ -2,6 +2,7 @@
 
 #include "text.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -18,7 +19,11 @@ int run_frontend(const std::string& tool, const std::string& banner, int argc, c
     std::signal(SIGPIPE, SIG_IGN);
     Report report(tool, banner);
     try {
-        body(join_arguments(argc, argv), report);
+        std::string command_line = join_arguments(argc, argv);
+        // Quotes pair up: an open one would make a field of everything after it.
+        if (std::count(command_line.begin(), command_line.end(), '"') % 2 != 0)
+            throw Failure("unbalanced double quote in the command line");
+        body(command_line, report);
         return 0;
     } catch (const Failure& failure) {
         report.error(failure.what());

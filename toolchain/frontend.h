@@ -22,8 +22,9 @@ struct Failure : std::runtime_error {
 
 using FrontendBody = std::function<void(const std::string& command_line, Report& report)>;
 
-// Writes the banner, runs `body` on the rejoined command line and turns a
-// Failure (or any other exception) into an "Error <tool>: ..." line.
+// Writes the banner, runs `body` on the rejoined command line (refused when
+// its double quotes do not pair up) and turns a Failure (or any other
+// exception) into an "Error <tool>: ..." line.
 // Returns the exit status: 0 on success, 1 on failure.
 int run_frontend(const std::string& tool, const std::string& banner, int argc, const char* const* argv,
                  const FrontendBody& body);

@@ -66,7 +66,7 @@ inline constexpr const char* kToolReg = "ToolReg";
 inline constexpr const char* kToolRun = "ToolRun";
 inline constexpr const char* kToolRes = "ToolRes";
 inline constexpr const char* kToolCmd = "ToolCmd";
-inline constexpr const char* kToolSetings = "ToolSetings";
+inline constexpr const char* kToolSettings = "ToolSetings";  // its text keeps its first spelling
 
 // The Help menu.
 inline constexpr const char* kHelpIndex = "HelpIndex";
@@ -79,7 +79,7 @@ inline constexpr const char* kProjectTreePopup = "ProjectTree";
 
 // The command bars.
 inline constexpr const char* kStatusBar = "StatusBar";
-inline constexpr const char* kStandartBar = "StandartBar";
+inline constexpr const char* kStandardBar = "StandartBar";  // so spelt in every layout file
 
 // The panes.
 inline constexpr const char* kOutputPane = "frmOutput";

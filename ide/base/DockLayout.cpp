@@ -97,7 +97,7 @@ std::vector<std::uint8_t> EncodeDockLayout(const DockLayout& layout)
         bag.Write(stem + ".Current", layout.sideCurrent[side], std::string());
     }
     bag.Write(keys::kStatusBar, layout.statusBarVisible, true);
-    bag.Write(keys::kStandartBar, layout.toolBarVisible, true);
+    bag.Write(keys::kStandardBar, layout.toolBarVisible, true);
     EncodeMruLists(bag, layout.mruLists);
     bag.Write(keys::kBuildPage, layout.buildPage, std::string());
     return bag.ToBytes();
@@ -122,7 +122,7 @@ std::optional<DockLayout> DecodeDockLayout(const std::vector<std::uint8_t>& byte
         layout.sideCurrent[side] = bag.Read(stem + ".Current", std::string());
     }
     layout.statusBarVisible = bag.Read(keys::kStatusBar, true);
-    layout.toolBarVisible = bag.Read(keys::kStandartBar, true);
+    layout.toolBarVisible = bag.Read(keys::kStandardBar, true);
     layout.buildPage = bag.Read(keys::kBuildPage, std::string());
     return layout;
 }

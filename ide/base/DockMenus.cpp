@@ -73,7 +73,7 @@ const std::vector<MenuSpec>& MenuBarSpec()
         {"",
          "&Tools",
          {Item(keys::kToolReg, "&Registry Editor"), Item(keys::kToolRun, "&Run..."), Item(keys::kToolRes, "Re&sources"),
-          Item(keys::kToolCmd, "&Command Prompt"), Separator(), Item(keys::kToolSetings, "&Settings...")}},
+          Item(keys::kToolCmd, "&Command Prompt"), Separator(), Item(keys::kToolSettings, "&Settings...")}},
         {"",
          "&Help",
          {Item(keys::kHelpIndex, "&Index"), Item(keys::kHelpApi, "&API Reference"), Item(keys::kHelpSupport, "&Support")}}};

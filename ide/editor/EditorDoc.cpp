@@ -6,6 +6,7 @@
 #include "AppPath.h"
 #include "CallScanner.h"
 #include "Dialogs.h"
+#include "FileExists.h"
 #include "Gdi.h"
 #include "Hourglass.h"
 #include "Language.h"
@@ -237,7 +238,7 @@ void EditorDoc::OnCodeTipSetup(CodeTip& tip)
 
 void EditorDoc::OnSelChange()
 {
-    if (!syntax_.keywords.empty() && !leftButtonDown_ && !updating_ && FileExists(ArgumentFilePath())) {
+    if (!syntax_.keywords.empty() && !leftButtonDown_ && !updating_ && FileExists(ArgumentFilePath(), FileKind::Any)) {
         const Range sel = editor_.GetSel(true);
         ParseLine(editor_.GetLine(sel.startLine), sel.startCol, syntax_.escapechar);
     }

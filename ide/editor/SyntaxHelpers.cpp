@@ -1,7 +1,5 @@
 #include "SyntaxHelpers.h"
 
-#include <shlwapi.h>
-
 #include "Texts.h"
 
 namespace kforge {
@@ -12,8 +10,6 @@ constexpr DWORD kArgumentBuffer = 255;
 constexpr int kMaskedColor24 = ILC_COLOR24 | ILC_MASK;
 
 }  // namespace
-
-bool FileExists(const std::string& path) { return PathFileExistsA(path.c_str()) != FALSE; }
 
 std::string GetArguments(const std::string& name, const std::string& file)
 {

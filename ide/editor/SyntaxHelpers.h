@@ -1,7 +1,6 @@
 #pragma once
-// The Windows side of the syntax files: whether a file exists, the call-tip
-// texts of the argument file, and the small image lists of the completion
-// list.
+// The Windows side of the syntax files: the call-tip texts of the argument
+// file and the small image lists of the completion list.
 
 #include <windows.h>
 
@@ -10,9 +9,6 @@
 #include <string>
 
 namespace kforge {
-
-// PathFileExistsA: true for an existing file or folder.
-bool FileExists(const std::string& path);
 
 // The argument text of the routine name in the [ArgumentsList] section of
 // the argument file (a full path); keys match ignoring case; "" when absent.

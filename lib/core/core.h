@@ -1396,7 +1396,8 @@ void __release_libs();
 [[noreturn]] void __missing_entry(void* library, const kln::string& library_name, const kln::string& entry);
 
 // EXPORTed procedures of a DLL (the DLL start-up object). Every exported
-// entry runs its procedure through __run_export: the DLL's modules are
+// entry runs its procedure through __run_export, which holds the DLL's lock
+// for the call, so that threads take turns: the DLL's modules are
 // initialised first (once, on the first call of any entry), the call runs
 // under the fault guard, and an error that leaves it ends the process with
 // the fatal report.

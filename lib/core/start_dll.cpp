@@ -10,6 +10,11 @@
 // DLL loaded are released afterwards; or at the end of the process, when
 // they are left to the system (some of them may already have been detached
 // by then, so a finalization should not depend on them).
+//
+// The run-time serves one thread at a time (plain reference counts, the
+// library list, module variables), so every exported entry holds the DLL's
+// lock for its whole call: from the modules' initialisation on the first
+// call to the text that it hands back.
 #include "runtime.h"
 
 #include <stdio.h>
@@ -25,11 +30,11 @@ namespace kln {
 namespace {
 enum : LONG { modules_waiting, modules_starting, modules_running };
 
-// The state changes under start_lock; modules_running is read without it.
-// The lock is recursive, so an initialization that calls an entry of its
-// own DLL goes on, while other threads wait for it to finish.
-CRITICAL_SECTION start_lock;
-volatile LONG modules_state = modules_waiting;
+// Held by every exported entry for its call. It is recursive, so a call
+// that comes back into an entry of its own DLL on the same thread (an
+// initialization, or a callback of the host) goes on.
+CRITICAL_SECTION call_lock;
+LONG modules_state = modules_waiting;  // changed under call_lock
 
 bool host_is_console()
 {
@@ -39,23 +44,19 @@ bool host_is_console()
     return nt->OptionalHeader.Subsystem == IMAGE_SUBSYSTEM_WINDOWS_CUI;
 }
 
-// An error of the initialization ends the process here, holding the lock,
-// so no other thread enters the DLL half initialised.
+// Called holding call_lock. An error of the initialization ends the process
+// here, holding the lock, so no other thread enters the DLL half initialised.
 void initialise_modules()
 {
-    if (__atomic_load_n(&modules_state, __ATOMIC_ACQUIRE) == modules_running) return;
-    EnterCriticalSection(&start_lock);
-    if (modules_state == modules_waiting) {
-        modules_state = modules_starting;
-        __install_fault_handler();
-        try {
-            call_guarded(__init_all);
-        } catch (...) {
-            __end_for_exception();
-        }
-        __atomic_store_n(&modules_state, modules_running, __ATOMIC_RELEASE);
+    if (modules_state != modules_waiting) return;
+    modules_state = modules_starting;
+    __install_fault_handler();
+    try {
+        call_guarded(__init_all);
+    } catch (...) {
+        __end_for_exception();
     }
-    LeaveCriticalSection(&start_lock);
+    modules_state = modules_running;
 }
 
 void finalise_modules(bool process_ending)
@@ -82,14 +83,37 @@ struct thread_texts {
 
 int slot_count = 0;  // __export_text objects, numbered during static initialisation
 DWORD texts_index = TLS_OUT_OF_INDEXES;
-CRITICAL_SECTION texts_lock;  // guards the list
+CRITICAL_SECTION texts_lock;  // guards the two lists
 thread_texts* all_texts = nullptr;
+// The texts of threads that ended. A thread ends in the entry point, under
+// the system's loader lock, where waiting for call_lock could deadlock with
+// a call that loads a library; the next call releases them instead.
+thread_texts* retired_texts = nullptr;
 
 void free_texts(thread_texts* kept)
 {
     for (int i = 0; i < kept->count; ++i) kept->texts[i].~string();
     free(kept->texts);
     free(kept);
+}
+
+void free_text_list(thread_texts* list)
+{
+    while (list) {
+        thread_texts* kept = list;
+        list = kept->next;
+        free_texts(kept);
+    }
+}
+
+// Called holding call_lock.
+void release_retired_texts()
+{
+    EnterCriticalSection(&texts_lock);
+    thread_texts* retired = retired_texts;
+    retired_texts = nullptr;
+    LeaveCriticalSection(&texts_lock);
+    free_text_list(retired);
 }
 
 thread_texts* this_thread_texts()
@@ -116,7 +140,7 @@ thread_texts* this_thread_texts()
     return kept;
 }
 
-void release_thread_texts()
+void retire_thread_texts()
 {
     thread_texts* kept = static_cast<thread_texts*>(TlsGetValue(texts_index));
     if (!kept) return;
@@ -125,17 +149,16 @@ void release_thread_texts()
     thread_texts** link = &all_texts;
     while (*link != kept) link = &(*link)->next;
     *link = kept->next;
+    kept->next = retired_texts;
+    retired_texts = kept;
     LeaveCriticalSection(&texts_lock);
-    free_texts(kept);
 }
 
 void release_all_texts()
 {
-    while (all_texts) {
-        thread_texts* kept = all_texts;
-        all_texts = kept->next;
-        free_texts(kept);
-    }
+    free_text_list(all_texts);
+    free_text_list(retired_texts);
+    all_texts = retired_texts = nullptr;
 }
 
 // --- the entry point -----------------------------------------------------------------
@@ -143,7 +166,7 @@ void release_all_texts()
 // A failed attach is followed by a detach.
 BOOL attach()
 {
-    InitializeCriticalSection(&start_lock);
+    InitializeCriticalSection(&call_lock);
     InitializeCriticalSection(&texts_lock);
     __installed_report = &fatal_error;
     std::set_terminate(&__terminate_process);
@@ -161,7 +184,7 @@ void detach(bool process_ending)
     release_all_texts();
     TlsFree(texts_index);
     DeleteCriticalSection(&texts_lock);
-    DeleteCriticalSection(&start_lock);
+    DeleteCriticalSection(&call_lock);
 }
 }  // namespace
 
@@ -174,12 +197,15 @@ void detach(bool process_ending)
 
 void __export_call(void (*call)(void*), void* context)
 {
+    EnterCriticalSection(&call_lock);
     initialise_modules();
+    release_retired_texts();
     try {
         call_guarded(call, context);
     } catch (...) {
         __end_for_exception();
     }
+    LeaveCriticalSection(&call_lock);
 }
 
 __export_text::__export_text() : slot(slot_count++) {}
@@ -199,7 +225,7 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD reason, LPVOID reserved)
         case DLL_PROCESS_ATTACH:
             return kln::attach();
         case DLL_THREAD_DETACH:
-            kln::release_thread_texts();
+            kln::retire_thread_texts();
             break;
         case DLL_PROCESS_DETACH:
             kln::detach(reserved != nullptr);

@@ -22,7 +22,7 @@ protected:
     void SetUp() override
     {
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder_ = fs::path(::testing::TempDir()) / "ide-shell-atomic" / test->name();
+        folder_ = fs::path(::testing::TempDir()) / "ide-base-atomic" / test->name();
         fs::remove_all(folder_);
         fs::create_directories(folder_);
     }

@@ -26,7 +26,7 @@ protected:
     void SetUp() override
     {
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder_ = fs::path(::testing::TempDir()) / "ide-shell-layout" / test->name();
+        folder_ = fs::path(::testing::TempDir()) / "ide-base-layout" / test->name();
         fs::remove_all(folder_);
         fs::create_directories(folder_);
     }

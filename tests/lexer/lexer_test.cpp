@@ -66,7 +66,14 @@ INSTANTIATE_TEST_SUITE_P(
         token_case{"x = y _\r\n+ z", "2:x 5:= 2:y 5:+ 2:z"},
         token_case{"x = y _ ' note\n+ z", "2:x 5:= 2:y 5:+ 2:z"},
         token_case{"&H1F &hff& &H0 &HFFFFFFFF &H100000001", "3:31 3:255 3:0 3:4294967295 3:1"},
-        token_case{"12.50& 1e5", "3:12.50 3:1 2:e5"}, token_case{"\"a\\b\"", "4:\"a\\\\b\""},
+        token_case{"12.50& 1e5", "3:12.50 3:1 2:e5"},
+        // Decimal whole numbers as C++ reads them: no leading zeros, and a
+        // value beyond the 64-bit range as a double.
+        token_case{"010 0100 08 09& 0 00 007.50 123", "3:10 3:100 3:8 3:9 3:0 3:0 3:007.50 3:123"},
+        token_case{"9223372036854775807 9223372036854775808 09345787505013913990 100000000000000000000",
+                   "3:9223372036854775807 3:9223372036854775808.0 3:9345787505013913990.0 "
+                   "3:100000000000000000000.0"},
+        token_case{"\"a\\b\"", "4:\"a\\\\b\""},
         token_case{"<> <= >= += ++ -= -- *= /=", "5:<> 5:<= 5:>= 5:+= 5:++ 5:-= 5:-- 5:*= 5:/="},
         token_case{"a<-b", "2:a 5:< 5:- 2:b"}, token_case{"a ' comment\nb", "2:a 1: 2:b"},
         token_case{"a /* one\ntwo */ b", "2:a 2:b"}, token_case{"a /*/ b", "2:a 2:b"},

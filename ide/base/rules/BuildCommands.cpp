@@ -14,11 +14,10 @@ const char* const kCompilerErrorsMessage =
 const char* const kLinkerErrorsMessage = "  C++ linker occurred some errors, see Output from linker !   ";
 const char* const kBuildMessageTitle = "Build";
 
-namespace {
+std::string ScratchSource(const std::string& appFolder) { return appFolder + "\\b31415926.kln"; }
+std::string ScratchProgram(const std::string& appFolder) { return appFolder + "\\b31415926.exe"; }
 
-// The scratch files of a document that was never saved, in the IDE's folder.
-std::string ScratchSource(const BuildContext& context) { return context.appFolder + "\\b31415926.kln"; }
-std::string ScratchProgram(const BuildContext& context) { return context.appFolder + "\\b31415926.exe"; }
+namespace {
 
 bool IsSolutionBuild(const BuildContext& context) { return !context.startup.empty(); }
 
@@ -30,7 +29,7 @@ std::string ProgramSource(const BuildContext& context)
 {
     for (const std::string& candidate : {context.startup, context.activeFileName})
         if (!candidate.empty()) return candidate;
-    return ScratchProgram(context);
+    return ScratchProgram(context.appFolder);
 }
 
 // A tool that could not be started lets the next step run; one that ran and
@@ -62,7 +61,7 @@ std::optional<std::string> ChooseTarget(const BuildContext& context, BuildEnviro
     if (!SaveShownDocument(context, env)) return std::nullopt;
     if (IsSolutionBuild(context)) return PrepareSolutionTarget(context, env);
     if (!context.activeFileName.empty()) return context.activeFileName;
-    std::string scratch = ScratchSource(context);
+    std::string scratch = ScratchSource(context.appFolder);
     env.SaveActiveDocumentAs(scratch);
     return scratch;
 }
@@ -117,7 +116,7 @@ bool ErrorFilesReportErrors(BuildEnvironment& env)
 BuildOutcome StartChosenProgram(const BuildContext& context, BuildEnvironment& env)
 {
     std::string program = ProgramSource(context);
-    env.RemoveFile(ScratchSource(context));
+    env.RemoveFile(ScratchSource(context.appFolder));
     env.StartProgram(ExecutableFor(program));
     return BuildOutcome::Completed;
 }
@@ -126,8 +125,8 @@ BuildOutcome StartChosenProgram(const BuildContext& context, BuildEnvironment& e
 
 BuildOutcome BuildBuild(const BuildContext& context, BuildEnvironment& env)
 {
-    env.RemoveFile(ScratchSource(context));
-    env.RemoveFile(ScratchProgram(context));
+    env.RemoveFile(ScratchSource(context.appFolder));
+    env.RemoveFile(ScratchProgram(context.appFolder));
     env.ClearOutput();
     std::optional<std::string> chosen = ChooseTarget(context, env);
     if (!chosen) return BuildOutcome::EndedEarly;
@@ -144,7 +143,7 @@ BuildOutcome BuildBuild(const BuildContext& context, BuildEnvironment& env)
     if (ErrorFilesReportErrors(env) || *stepFailed) return BuildOutcome::EndedEarly;
 
     std::string program = ProgramSource(context);
-    env.RemoveFile(ScratchSource(context));
+    env.RemoveFile(ScratchSource(context.appFolder));
     if (IsSolutionBuild(context)) program = ReleaseFolder(context) + "\\" + GetFileName(program);
     env.StartProgram(ExecutableFor(program));
     return BuildOutcome::Completed;
@@ -159,8 +158,8 @@ BuildOutcome BuildAll(const BuildContext& context, BuildEnvironment& env)
         env.SetCurrentFolder(GetPath(batch));
         if (StepFailed(env.ExecCmd(QuoteIfBlank(batch)))) return BuildOutcome::EndedEarly;
     }
-    env.RemoveFile(ScratchSource(context));
-    env.RemoveFile(ScratchProgram(context));
+    env.RemoveFile(ScratchSource(context.appFolder));
+    env.RemoveFile(ScratchProgram(context.appFolder));
     return StartChosenProgram(context, env);
 }
 
@@ -176,7 +175,7 @@ BuildOutcome BuildClean(const BuildContext& context, BuildEnvironment& env)
     if (solution.empty() || !env.IsNormalFile(solution)) return BuildOutcome::Completed;
     env.RemoveMatching(GetPath(solution), "*.kmd");
     env.RemoveMatching(GetPath(solution), "*.lib");
-    env.RemoveFile(ScratchProgram(context));
+    env.RemoveFile(ScratchProgram(context.appFolder));
     return BuildOutcome::Completed;
 }
 

@@ -82,6 +82,12 @@ BuildOutcome BuildAll(const BuildContext& context, BuildEnvironment& env);
 BuildOutcome BuildExecute(const BuildContext& context, BuildEnvironment& env);
 BuildOutcome BuildClean(const BuildContext& context, BuildEnvironment& env);
 
+// The scratch files of a document that was never saved, in the IDE's
+// folder appFolder: its source and the program built from it. The IDE
+// removes both when it closes.
+std::string ScratchSource(const std::string& appFolder);
+std::string ScratchProgram(const std::string& appFolder);
+
 // The message of a build whose error file reports errors: its text, the
 // title "Build" and the stop icon.
 extern const char* const kCompilerErrorsMessage;

@@ -5,6 +5,7 @@
 #include "CommandTemplate.h"
 #include "Dialogs.h"
 #include "DockKeys.h"
+#include "FileExists.h"
 #include "IDocument.h"
 #include "OutputPane.h"
 #include "Paths.h"
@@ -16,10 +17,6 @@ namespace kforge {
 
 namespace {
 
-constexpr DWORD kNotNormal = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
-
-bool IsNormal(DWORD attributes) { return (attributes & kNotNormal) == 0; }
-
 // The names of the normal files in folder that match pattern.
 std::vector<std::string> MatchingFiles(const std::string& folder, const std::string& pattern)
 {
@@ -28,7 +25,7 @@ std::vector<std::string> MatchingFiles(const std::string& folder, const std::str
     HANDLE search = FindFirstFileA((folder + "\\" + pattern).c_str(), &found);
     if (search == INVALID_HANDLE_VALUE) { return names; }
     do {
-        if (IsNormal(found.dwFileAttributes)) { names.emplace_back(found.cFileName); }
+        if (IsNormalFile(found.dwFileAttributes)) { names.emplace_back(found.cFileName); }
     } while (FindNextFileA(search, &found));
     FindClose(search);
     return names;
@@ -84,7 +81,7 @@ std::string ShellBuildEnvironment::ReadTextFile(const std::string& path)
 bool ShellBuildEnvironment::IsNormalFile(const std::string& path)
 {
     const DWORD attributes = GetFileAttributesA(path.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && IsNormal(attributes);
+    return attributes != INVALID_FILE_ATTRIBUTES && kforge::IsNormalFile(attributes);
 }
 
 void ShellBuildEnvironment::ClearOutput() { host_.Output().ClearOutput(); }

@@ -71,7 +71,7 @@ DockHost::DockHost() : docTabs_(true), sideSize_(kDefaultSideSize), windows_(*th
 {
     CreateTools();
     CreatePanes();
-    for (const char* key : {keys::kStatusBar, keys::kStandartBar}) {
+    for (const char* key : {keys::kStatusBar, keys::kStandardBar}) {
         auto bar = std::make_unique<CommandBar>(key);
         bar->onChanged = [this] { Relayout(); };
         bars_[key] = std::move(bar);
@@ -92,7 +92,7 @@ DockHost::~DockHost()
 void DockHost::ShowBarStates()
 {
     Tools(keys::kViewStatus)->SetState(bars_[keys::kStatusBar]->Visible() ? 1 : 0);
-    Tools(keys::kViewToolbar)->SetState(bars_[keys::kStandartBar]->Visible() ? 1 : 0);
+    Tools(keys::kViewToolbar)->SetState(bars_[keys::kStandardBar]->Visible() ? 1 : 0);
 }
 
 void DockHost::CreateTools()
@@ -453,7 +453,7 @@ void DockHost::Relayout()
     RECT area{};
     GetClientRect(Hwnd(), &area);
     const int width = area.right;
-    const bool toolBarShown = bars_[keys::kStandartBar]->Visible();
+    const bool toolBarShown = bars_[keys::kStandardBar]->Visible();
     const bool statusShown = bars_[keys::kStatusBar]->Visible();
     ShowWindow(toolBar_.Hwnd(), toolBarShown ? SW_SHOWNA : SW_HIDE);
     ShowWindow(status_.Hwnd(), statusShown ? SW_SHOWNA : SW_HIDE);
@@ -515,7 +515,7 @@ std::vector<std::uint8_t> DockHost::GetLayout() const
     layout.sideSize = sideSize_;
     layout.sideCurrent = sideCurrent_;
     layout.statusBarVisible = bars_.at(keys::kStatusBar)->Visible();
-    layout.toolBarVisible = bars_.at(keys::kStandartBar)->Visible();
+    layout.toolBarVisible = bars_.at(keys::kStandardBar)->Visible();
     for (const char* key : kMruTools) {
         for (const auto& tool : tools_) {
             if (tool->Key() == key) { layout.mruLists.push_back({key, tool->Entries().Entries()}); }
@@ -556,7 +556,7 @@ void DockHost::ApplyLayout(const DockLayout& layout)
         Tools(list.toolKey)->Entries().Replace(list.entries);
     }
     bars_[keys::kStatusBar]->SetVisible(layout.statusBarVisible);
-    bars_[keys::kStandartBar]->SetVisible(layout.toolBarVisible);
+    bars_[keys::kStandardBar]->SetVisible(layout.toolBarVisible);
     ShowBarStates();
     if (!layout.buildPage.empty()) { toolBar_.SelectComboText(layout.buildPage); }
     RefreshSides();

@@ -9,6 +9,7 @@
 #include "CodeEdit.h"
 #include "Dialogs.h"
 #include "DockKeys.h"
+#include "FileExists.h"
 #include "IDocument.h"
 #include "MainWindow.h"
 #include "NewProjectDialog.h"
@@ -32,22 +33,6 @@ constexpr const char* kHelpCollections =
     "SOFTWARE\\Microsoft\\HTML Help Collections\\Developer Collections\\0x0409";
 const char kProjectFilter[] = "Kiln Files (*.ksl)\0*.ksl\0All Files (*.*)\0*.*";
 constexpr int kGoToArgument = -1;  // Go To's second argument
-
-// A file a plain listing shows: read-only and archive files count; folders,
-// hidden and system files do not.
-bool NormalFileExists(const std::string& path)
-{
-    WIN32_FIND_DATAA found{};
-    HANDLE search = FindFirstFileA(path.c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE) { return false; }
-    bool normal = false;
-    do {
-        normal = !(found.dwFileAttributes &
-                   (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM));
-    } while (!normal && FindNextFileA(search, &found));
-    FindClose(search);
-    return normal;
-}
 
 }  // namespace
 
@@ -96,7 +81,7 @@ std::vector<CommandDispatcher::Entry> CommandDispatcher::MakeTable()
         {keys::kViewHelp, TogglePane(keys::kHelpPane)},
         {keys::kViewTask, TogglePane(keys::kTaskPane)},
         {keys::kViewStatus, ToggleBar(keys::kStatusBar)},
-        {keys::kViewToolbar, ToggleBar(keys::kStandartBar)},
+        {keys::kViewToolbar, ToggleBar(keys::kStandardBar)},
         {keys::kViewPrevious, ActivateNeighbour(-1)},
         {keys::kViewNext, ActivateNeighbour(1)},
         {keys::kProjectOptions, Run(&D::ProjectOptions)},
@@ -108,7 +93,7 @@ std::vector<CommandDispatcher::Entry> CommandDispatcher::MakeTable()
         {keys::kToolRun, Run(&D::RunDialog)},
         {keys::kToolRes, Run(&D::Nothing)},
         {keys::kToolCmd, Run(&D::CommandPrompt)},
-        {keys::kToolSetings, Run(&D::Settings)},
+        {keys::kToolSettings, Run(&D::Settings)},
         {keys::kHelpSupport, Run(&D::Support)},
         {keys::kHelpIndex, Run(&D::HelpIndex)},
         {keys::kHelpApi, Run(&D::PlatformHelp)},
@@ -244,7 +229,7 @@ CommandDispatcher::Flow CommandDispatcher::PageSetup()
 CommandDispatcher::Flow CommandDispatcher::OpenRecent(Tool& tool)
 {
     const std::string path = Trim(tool.ClickedEntryText());
-    if (!NormalFileExists(path)) {
+    if (!FileExists(path, FileKind::Normal)) {
         tool.RemoveClickedEntry();
         return Flow::Refresh;
     }

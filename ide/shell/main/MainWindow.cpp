@@ -4,11 +4,12 @@
 #include <utility>
 
 #include "AppPath.h"
-#include "BuildActions.h"
+#include "BuildCommands.h"
 #include "CodeEdit.h"
 #include "Dialogs.h"
 #include "DockKeys.h"
 #include "EditorDoc.h"
+#include "FileExists.h"
 #include "Gdi.h"
 #include "LayoutStore.h"
 #include "MessagePump.h"
@@ -50,11 +51,7 @@ const std::string kSolutionFilter = Filter({"Kiln Solutions (*.ksl)", "*.ksl", "
 
 std::string LayoutFile() { return AppPath() + "\\klay.lay"; }
 
-bool FileExists(const std::string& path)
-{
-    const DWORD attributes = GetFileAttributesA(path.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
+bool IsFile(const std::string& path) { return FileExists(path, FileKind::File); }
 
 // The path as the starting process sees it: the running instance's current
 // folder may be another one.
@@ -99,7 +96,7 @@ bool MainWindow::Start(const std::string& commandLine)
     SetFormIcon(Hwnd(), "ICON_00", true);
     values_ = ShellValues();
     values_.syntaxFilePath = ResolveSyntaxFilePath(
-        GetRegValue(HKEY_LOCAL_MACHINE, kSettingsKey, "SyntaxFile"), AppPath(), FileExists);
+        GetRegValue(HKEY_LOCAL_MACHINE, kSettingsKey, "SyntaxFile"), AppPath(), IsFile);
     RestoreLayout();
     RestorePlacement();
     ShowStartPage();
@@ -567,8 +564,8 @@ void MainWindow::Unload()
     store.layout = dock_.GetLayout();
     store.Save(LayoutFile());
     SavePlacement();
-    DeleteFileA((AppPath() + "\\b31415926.kln").c_str());
-    DeleteFileA((AppPath() + "\\b31415926.exe").c_str());
+    DeleteFileA(ScratchSource(AppPath()).c_str());
+    DeleteFileA(ScratchProgram(AppPath()).c_str());
     Pump(3);
     PostQuitMessage(0);
 }
