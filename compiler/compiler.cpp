@@ -1,6 +1,7 @@
 // compiler.cpp: the compiler object of one module, its scopes and the
 // look-ups of types and identifiers across the loaded modules.
 #include "compiler.h"
+#include "cpp_declarations.h"
 #include "module_file.h"
 
 namespace kiln {

@@ -16,7 +16,11 @@
 //                   SUB and FUNCTION, DLL bindings, classes, properties, sections
 //   stmt_*.cpp      block loop and dispatcher, assignments, loops, I/O, TRY/SELECT [stmt.h]
 //   expr_*.cpp      expressions, members, containers, call arguments [expr.h]
-//   symbols.cpp     symbol kinds, C++ spellings, importers' declarations [symbols.h]
+//   symbols.cpp     symbol kinds, C++ spellings of names and types [symbols.h;
+//                   named_list.h the lists that hold them]
+//   cpp_declarations.cpp
+//                   what a module declares for its importers: namespace block,
+//                   -h header [cpp_declarations.h]
 //   module_file.cpp the .kmd writer and reader [module_file.h]
 //   loader.cpp      finding and reading the module files of imports [loader.h]
 //   build.cpp       bcc32, tlib and ilink32, from a build request [build.h]
