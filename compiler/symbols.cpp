@@ -37,7 +37,7 @@ const struct builtin_entry {
 
 bool is_class(const type_symbol* type) { return type && type->kind == symbol_kind::class_; }
 
-const char* local_initializer_text(const type_symbol* type)
+std::string_view local_initializer_text(const type_symbol* type)
 {
     switch (type->builtin) {
         case builtin_kind::string:

@@ -174,7 +174,7 @@ bool is_text_type(const type_symbol* type);  // STRING or APISTRING (fixed lengt
 // that C++ would leave holding whatever was in their place (numbers,
 // BOOLEAN, ANY, records); "" for a run-time class or a Kiln class, which
 // starts empty by its constructor.
-const char* local_initializer_text(const type_symbol* type);
+std::string_view local_initializer_text(const type_symbol* type);
 
 // C++ spellings of types. A class is held through its counted reference,
 // "kln::ref<class X>"; the spellings differ only in the blanks that the
