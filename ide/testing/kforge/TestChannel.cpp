@@ -189,7 +189,7 @@ void TestChannel::Run(const std::vector<std::string>& words, const std::string& 
          }},
         {"tab", 1,
          [](TestChannel& t, const Words& w, const std::string&) {
-             t.WriteScreenRect(t.main_.Dock().ScreenRectOfTab(Number(w, 1), false));
+             t.WriteScreenRect(t.main_.Dock().ScreenRectOfTab(Number(w, 1), Word(w, 2) == "close"));
          }},
         {"tab-scroll", 1,
          [](TestChannel& t, const Words& w, const std::string&) {
