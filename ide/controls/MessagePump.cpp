@@ -9,8 +9,8 @@ namespace {
 HWND activeModalDialog = nullptr;
 std::function<bool(const MSG&)> shortcutTranslator;
 
-// The message ranges a pump takes while a menu's loop runs: everything but
-// the non-client mouse, keyboard and client mouse messages.
+// The message ranges a pump takes while an inner loop owns the input:
+// everything but the non-client mouse, keyboard and client mouse messages.
 struct MessageRange {
     UINT first;
     UINT last;
@@ -20,16 +20,22 @@ constexpr MessageRange kOutsideInput[] = {{0, WM_NCMOUSEMOVE - 1},
                                           {WM_KEYLAST + 1, WM_MOUSEFIRST - 1},
                                           {WM_MOUSELAST + 1, ~0u}};
 
-bool InMenuLoop()
+// A loop below the pump owns the keyboard and mouse: a menu's loop, the
+// frame's move or size loop, or a window tracking the mouse it captured (a
+// tree view between a press on an item and its release). Input the pump
+// took from under such a loop would never reach it: a lost button release
+// leaves the loop waiting and the click or the move unfinished.
+bool InputOwnedByInnerLoop()
 {
     GUITHREADINFO info{};
     info.cbSize = sizeof info;
-    return GetGUIThreadInfo(GetCurrentThreadId(), &info) && (info.flags & GUI_INMENUMODE);
+    return GetGUIThreadInfo(GetCurrentThreadId(), &info) &&
+           ((info.flags & (GUI_INMENUMODE | GUI_INMOVESIZE)) || info.hwndCapture);
 }
 
 bool TakePending(MSG& msg)
 {
-    if (!InMenuLoop()) { return PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE) != FALSE; }
+    if (!InputOwnedByInnerLoop()) { return PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE) != FALSE; }
     for (const MessageRange& range : kOutsideInput) {
         if (PeekMessageA(&msg, nullptr, range.first, range.last, PM_REMOVE)) { return true; }
     }

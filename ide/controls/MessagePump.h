@@ -10,8 +10,9 @@ namespace kforge {
 
 // Dispatches every message waiting in this thread's queue, each routed as
 // RouteMessage does, and returns when the queue is empty. While a menu's
-// own loop runs, keyboard and mouse input is left in the queue for that
-// loop. A WM_QUIT met there is posted again for the main loop, and the pump
+// own loop runs, the frame is moved or sized, or a window holds the mouse
+// capture, keyboard and mouse input is left in the queue for the loop that
+// owns it. A WM_QUIT met there is posted again for the main loop, and the pump
 // returns at once. A handler that uses its object afterwards checks the
 // object's AliveToken: the pump can close the very window.
 void PumpPendingMessages();

@@ -101,9 +101,7 @@ click_tree_item() {  # KEY
     local left top right bottom deadline
     kf select-item "$1"
     read -r _ left top right bottom < <(grep '^screen ' <<<"$out")
-    xdotool mousemove $(((left + right) / 2)) $(((top + bottom) / 2))
-    sleep 0.2
-    xdotool click 1
+    xdotool mousemove $(((left + right) / 2)) $(((top + bottom) / 2)) click 1
     deadline=$((SECONDS + 20))
     until kf tree && grep -qx "current $1" <<<"$out"; do
         ((SECONDS < deadline)) || fail "the click on the tree item $1 did not make it current: $out"

@@ -224,6 +224,11 @@ void TestChannel::Run(const std::vector<std::string>& words, const std::string& 
          [](TestChannel& t, const Words& w, const std::string&) {
              if (!t.KeysAfterPoll(Words(w.begin() + 1, w.end()))) { t.channel_.WriteResult("keys not sent"); }
          }},
+        {"capture", 1, [](TestChannel& t, const Words&, const std::string&) { t.WriteCapture(); }},
+        {"release-after-poll", 1,
+         [](TestChannel& t, const Words&, const std::string&) {
+             if (!t.ReleaseAfterPoll()) { t.channel_.WriteResult("no capture"); }
+         }},
         {"menu", 1, [](TestChannel& t, const Words&, const std::string&) { t.WriteMenu(); }},
         {"end-menu", 1, [](TestChannel&, const Words&, const std::string&) { EndMenu(); }},
         {"status", 1,
@@ -478,6 +483,28 @@ bool TestChannel::KeysAfterPoll(const std::vector<std::string>& keys)
         }
     }
     return true;
+}
+
+// "capture CLASS": the class of the window holding the mouse capture, or
+// "capture none".
+void TestChannel::WriteCapture()
+{
+    char name[64] = "none";
+    if (HWND captured = GetCapture()) { GetClassNameA(captured, name, sizeof name); }
+    channel_.WriteResult(std::string("capture ") + name);
+}
+
+// A tick of the open-request poll posted to the main window, then the left
+// button's release at the cursor posted to the window holding the capture:
+// the poll runs first and meets the release in the queue, as when the
+// button is let go during a tick.
+bool TestChannel::ReleaseAfterPoll()
+{
+    HWND captured = GetCapture();
+    POINT point{};
+    if (!captured || !GetCursorPos(&point) || !ScreenToClient(captured, &point)) { return false; }
+    return PostMessageA(main_.Hwnd(), WM_TIMER, MainWindow::kPollTimerId, 0) &&
+           PostMessageA(captured, WM_LBUTTONUP, 0, MAKELPARAM(point.x, point.y));
 }
 
 // "menu 1 N" while a menu's loop runs, N the highlighted entry of the open

@@ -55,6 +55,8 @@ private:
     void WriteSelection();
     void WriteTasks();
     bool KeysAfterPoll(const std::vector<std::string>& keys);
+    void WriteCapture();
+    bool ReleaseAfterPoll();
     void WriteMenu();
     // A control of the modal dialog in front of the main window.
     HWND DialogControl(int id) const;
