@@ -10,6 +10,7 @@
 // method-list order. Method lines are therefore collected while the member
 // list is read and written just before the closing brace, so the vtable
 // slots agree in every module that sees the class.
+#include "cpp_declarations.h"
 #include "stmt.h"
 
 namespace kiln {
@@ -234,7 +235,7 @@ std::string translate_method(compiler& c, class_symbol* cls, visibility_level vi
     procedure_symbol* method = cls->methods.back();
     if (!method->generic) return text;
     std::ostringstream overloads;
-    method->emit_declaration(overloads);
+    emit_declaration(*method, overloads);
     return c.indent_text() + overloads.str();
 }
 

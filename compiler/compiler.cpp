@@ -1,6 +1,7 @@
 // compiler.cpp: the compiler object of one module, its scopes and the
 // look-ups of types and identifiers across the loaded modules.
 #include "compiler.h"
+#include "cpp_declarations.h"
 #include "module_file.h"
 
 namespace kiln {
@@ -189,11 +190,11 @@ void compiler::pop_scope()
     while (!body.barriers.empty() && body.barriers.back().scope_level > scope_level) body.barriers.pop_back();
 }
 
-void compiler::add_jump_barrier(std::string what)
+void compiler::add_jump_barrier(barrier_name name)
 {
     if (body.kind == body_kind::none) return;
-    body.barriers.push_back({int(body.barrier_texts.size()), scope_level});
-    body.barrier_texts.push_back(std::move(what));
+    body.barriers.push_back({int(body.barrier_names.size()), scope_level});
+    body.barrier_names.push_back(name);
 }
 
 // Every module declares the C-linkage entry Main that the start-up object

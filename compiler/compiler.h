@@ -16,7 +16,11 @@
 //                   SUB and FUNCTION, DLL bindings, classes, properties, sections
 //   stmt_*.cpp      block loop and dispatcher, assignments, loops, I/O, TRY/SELECT [stmt.h]
 //   expr_*.cpp      expressions, members, containers, call arguments [expr.h]
-//   symbols.cpp     symbol kinds, C++ spellings, importers' declarations [symbols.h]
+//   symbols.cpp     symbol kinds, C++ spellings of names and types [symbols.h;
+//                   named_list.h the lists that hold them]
+//   cpp_declarations.cpp
+//                   what a module declares for its importers: namespace block,
+//                   -h header [cpp_declarations.h]
 //   module_file.cpp the .kmd writer and reader [module_file.h]
 //   loader.cpp      finding and reading the module files of imports [loader.h]
 //   build.cpp       bcc32, tlib and ilink32, from a build request [build.h]
@@ -135,6 +139,13 @@ struct jump_barrier {
     int scope_level;  // gone when the scope of this level is popped
 };
 
+// What a barrier is, for the message: a block's words, or a local (symbols
+// live as long as the compilation).
+struct barrier_name {
+    const char* block;    // "FOR", "TRY", ...; null for a local
+    const symbol* local;  // null for a block
+};
+
 // A GOTO: where it stands and the barriers around it.
 struct jump_site {
     int line;
@@ -153,7 +164,7 @@ struct body_state {
     std::string result;                         // PROPERTY GET: the local variable the body returns
     std::map<std::string, label_state> labels;  // by name, in name order
     std::vector<jump_barrier> barriers;         // those around the current statement, oldest first
-    std::vector<std::string> barrier_texts;     // by number, every one met: "the scope of 's'", "a FOR block"
+    std::vector<barrier_name> barrier_names;    // by number, every one met
     int loop_depth = 0;                         // loops around the current statement (EXIT DO/FOR)
     class_symbol* current_class = nullptr;      // a method's or accessor's class; null elsewhere
 };
@@ -271,9 +282,11 @@ struct compiler {
     void check_type_names_against_modules() const;
     void push_scope();
     void pop_scope();  // also ends the jump barriers of the scope
-    // A barrier in the current scope of a body (none outside bodies).
-    void add_jump_barrier(std::string what);
-    void add_local_barrier(const std::string& name) { add_jump_barrier("the scope of '" + name + "'"); }
+    // A barrier in the current scope of a body (none outside bodies): a
+    // block's (block names it) or a local's.
+    void add_block_barrier(const char* block) { add_jump_barrier({block, nullptr}); }
+    void add_local_barrier(const symbol* local) { add_jump_barrier({nullptr, local}); }
+    void add_jump_barrier(barrier_name name);
     void add_main_procedure();
     void next() { lex.next_token(); }
     // Throws "end of statement expected" unless the current token ends the statement.

@@ -244,7 +244,7 @@ void translate_const(compiler& c, visibility_level visibility)
     }
     c.output << "// const " << name << " = " << value;
     // The one definition of a public string constant, which importers
-    // declare (constant_symbol::emit_declaration).
+    // declare (cpp_declarations.cpp).
     if (constant && is_string && visibility == vis_public)
         c.output << c.indent_text() << "extern const string " << constant->cpp_name(false) << " = " << value << ";";
 }

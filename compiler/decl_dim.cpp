@@ -133,17 +133,18 @@ std::string declared_type_text(const dim_group& group)
 // A local declared without a value starts at zero, as a module variable
 // does by its static storage; arrays and containers start empty by their
 // constructors.
-const char* initializer_text(compiler& c, const dim_group& group, visibility_level visibility)
+std::string_view initializer_text(compiler& c, const dim_group& group, visibility_level visibility)
 {
     bool plain = !group.is_array && group.container == container_kind::none;
     bool has_value = group.is_new || c.is_operator("=");
-    return visibility == vis_local && plain && !has_value ? local_initializer_text(group.type) : "";
+    return visibility == vis_local && plain && !has_value ? local_initializer_text(group.type)
+                                                          : std::string_view();
 }
 
 void declare_names(compiler& c, const dim_group& group, visibility_level visibility)
 {
     const char* separator = "";
-    const char* initializer = initializer_text(c, group, visibility);
+    std::string_view initializer = initializer_text(c, group, visibility);
     for (const std::string& name : group.names.names()) {
         auto* variable = new variable_symbol(name, visibility, c.scope_level, group.type);
         variable->is_array = group.is_array;
@@ -151,9 +152,9 @@ void declare_names(compiler& c, const dim_group& group, visibility_level visibil
         c.output << separator;
         variable->write_cpp_name(c.output, false);
         if (group.bounds != "()") c.output << group.bounds;
-        c.output << initializer;
+        if (!initializer.empty()) c.output << initializer;
         c.this_module.identifiers.push_back(variable);
-        if (visibility == vis_local) c.add_local_barrier(name);
+        if (visibility == vis_local) c.add_local_barrier(variable);
         separator = ", ";
     }
 }

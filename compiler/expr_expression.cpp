@@ -182,7 +182,7 @@ void declare_automatically(state& st)
     if (!c.is_operator("=")) undeclared(name);
     auto* v = new variable_symbol(name, vis_local, c.scope_level, builtin_type(c, "VARIANT"));
     c.this_module.identifiers.push_back(v);
-    c.add_local_barrier(name);
+    c.add_local_barrier(v);
     st.out << "variant " << v->cpp_name(true);
     st.current = v;
     st.type = v->type;

@@ -412,7 +412,7 @@ void lexer::read_number()
     bool whole = !(end < source_.size() && source_[end] == '.');
     if (!whole) end = span_end(end + 1, [](int c) { return is_digit(c); });
     take_to(end);
-    if (whole) rewrite_whole_number();
+    if (whole && ((text[0] == '0' && text.size() > 1) || text.size() >= largest_int64_digits)) rewrite_whole_number();
     if (current() == '&') advance();
     kind = token_kind::number;
 }
@@ -420,6 +420,7 @@ void lexer::read_number()
 void lexer::rewrite_whole_number()
 {
     static constexpr std::string_view largest_int64 = "9223372036854775807";
+    static_assert(largest_int64.size() == largest_int64_digits);
     std::string_view digits = text.substr(std::min(text.find_first_not_of('0'), text.size() - 1));
     bool beyond_int64 = digits.size() > largest_int64.size() ||
                         (digits.size() == largest_int64.size() && digits > largest_int64);

@@ -65,7 +65,10 @@ private:
     void read_directive();
     void read_identifier();
     void read_number();
-    void rewrite_whole_number();  // of a number token without '.'
+    // Of a number token without '.' that has a leading zero or at least
+    // as many digits as the largest 64-bit integer.
+    void rewrite_whole_number();
+    static constexpr size_t largest_int64_digits = 19;
     void read_hex_number();
     void read_string();
     void read_operator(int c);  // c: the current character

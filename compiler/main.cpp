@@ -2,6 +2,7 @@
 // compiles one module, optionally writes its header, runs the build, and
 // reports either the time taken or the first error.
 #include "compiler.h"
+#include "cpp_declarations.h"
 
 #include <chrono>
 #include <cstdio>

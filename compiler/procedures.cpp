@@ -322,10 +322,11 @@ void write_body_start(compiler& c, const header& h, procedure_symbol& p)
         c.output << p.name << "\");" << c.indent_text();
     }
     ++c.indent;
-    if (p.result_type)
-        declare_local(
-            c, "result", p.result_type,
-            value_type_text(p.result_type) + " result" + local_initializer_text(p.result_type) + ";");
+    if (p.result_type) {
+        std::string definition = value_type_text(p.result_type) + " result";
+        definition += local_initializer_text(p.result_type);
+        declare_local(c, "result", p.result_type, definition += ';');
+    }
     if (h.dotted) declare_local(c, "me", h.cls, me_declaration_text(h.cls));
 }
 

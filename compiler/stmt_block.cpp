@@ -62,7 +62,7 @@ void begin_body(compiler& c, body_kind kind, const std::string& result_variable)
     c.body.result = result_variable;
     c.body.labels.clear();
     c.body.barriers.clear();
-    c.body.barrier_texts.clear();
+    c.body.barrier_names.clear();
 }
 
 void end_body(compiler& c)
@@ -195,8 +195,10 @@ void check_jump(const compiler& c, const std::string& label, const label_state& 
 {
     for (int number : target.inside) {
         if (std::binary_search(jump.inside.begin(), jump.inside.end(), number)) continue;
-        throw parse_error{"GOTO " + label + " enters " + c.body.barrier_texts[size_t(number)],
-                          c.this_module.name, jump.line, jump.column};
+        const barrier_name& entered = c.body.barrier_names[size_t(number)];
+        std::string what = entered.block ? std::string("a ") + entered.block + " block"
+                                         : "the scope of '" + entered.local->name + "'";
+        throw parse_error{"GOTO " + label + " enters " + what, c.this_module.name, jump.line, jump.column};
     }
 }
 

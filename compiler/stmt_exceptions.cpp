@@ -49,7 +49,7 @@ bool translate_handler(compiler& c, std::set<type_symbol*>& caught)
     if (!c.is_word("CATCH")) throw "CATCH expected";
     c.next();
     c.push_scope();
-    c.add_jump_barrier("a CATCH block");
+    c.add_block_barrier("CATCH");
     bool catch_all = c.at_end_of_statement();
     if (catch_all) {
         c.output << c.indent_text() << rethrow_end << c.indent_text() << "catch (...";
@@ -81,7 +81,7 @@ void translate_try(compiler& c)
     if (c.debug) c.output << "{ int __unwind_pos = kln::dbg_savefunc();" << c.indent_text();
     c.output << "try" << c.indent_text() << "{";
     c.push_scope();
-    c.add_jump_barrier("a TRY block");
+    c.add_block_barrier("TRY");
     translate_indented_block(c);
     c.pop_scope();
     c.output << c.indent_text() << "}";
@@ -186,7 +186,7 @@ void translate_select(compiler& c)
     c.output << "{";
     ++c.indent;
     c.push_scope();
-    c.add_jump_barrier("a SELECT CASE block");
+    c.add_block_barrier("SELECT CASE");
     c.output << c.indent_text() << "variant is = ";
     translate_expression(c, {}, c.output);
     c.expect_end_of_statement();

@@ -68,11 +68,11 @@ variable_symbol* find_loop_variable(compiler& c, std::string_view name)
 }
 
 // The block around FOR and FOR EACH that scopes the loop's own variables.
-void open_loop_scope(compiler& c, const char* comment, const char* barrier)
+void open_loop_scope(compiler& c, const char* comment, const char* block)
 {
     c.output << comment << c.indent_text() << "{";
     c.push_scope();
-    c.add_jump_barrier(barrier);
+    c.add_block_barrier(block);
     ++c.indent;
     ++c.body.loop_depth;
     c.output << c.indent_text();
@@ -289,7 +289,7 @@ void translate_for(compiler& c)
         return;
     }
     if (c.lex.kind != token_kind::identifier) throw "variable expected";
-    open_loop_scope(c, "// for", "a FOR block");
+    open_loop_scope(c, "// for", "FOR");
     std::string name(c.lex.text);
     c.next();
     variable_symbol* counter_symbol = translate_numeric_counter(c, name);
@@ -351,7 +351,7 @@ void translate_for_each(compiler& c)
 {
     c.next();
     if (c.lex.kind != token_kind::identifier) throw "variable expected";
-    open_loop_scope(c, "// for-each", "a FOR EACH block");
+    open_loop_scope(c, "// for-each", "FOR EACH");
     variable_symbol* key = nullptr;
     variable_symbol* element = translate_each_variables(c, key);
     if (c.lex.kind != token_kind::identifier || c.lex.text != "IN") throw "IN expected";

@@ -1,11 +1,9 @@
-// symbols.cpp: the seven symbol kinds, their C++ spelling, the declarations
-// that a module shows its importers, and the look-ups in symbol lists.
+// symbols.cpp: the seven symbol kinds, the C++ spelling of names and types,
+// and the look-ups in symbol lists.
 #include "symbols.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstddef>
-#include <cstdlib>
 
 namespace kiln {
 
@@ -39,7 +37,7 @@ const struct builtin_entry {
 
 bool is_class(const type_symbol* type) { return type && type->kind == symbol_kind::class_; }
 
-const char* local_initializer_text(const type_symbol* type)
+std::string_view local_initializer_text(const type_symbol* type)
 {
     switch (type->builtin) {
         case builtin_kind::string:
@@ -266,166 +264,6 @@ void type_symbol::write_cpp_name(text_stream& out, bool qualified) const
 std::string variable_symbol::type_text() const
 {
     return container_type_text(value_type_text(type), is_array, container);
-}
-
-// --- declarations for importers -----------------------------------------------
-
-void symbol::emit_declaration(std::ostream&) const {}
-
-// A string constant is defined once, by its own module (translate_const),
-// and only declared here: defined in every importer, each module would
-// construct and destroy a string of its own for every text it imports.
-// Whole numbers become "const int" (C++ needs a type word); other numbers,
-// the negative whole ones included, "const double". So do whole numbers
-// beyond int, which a fractional source value can round to (10000000000.5
-// is stored as the single-precision text 10000000000.000000).
-void constant_symbol::emit_declaration(std::ostream& out) const
-{
-    if (is_string) {
-        out << "extern const string " << cpp_name(false) << ";\n";
-        return;
-    }
-    double number = number_of(value);
-    bool whole = number == std::fabs(std::trunc(number)) && number <= INT32_MAX;
-    out << "const " << (whole ? "int " : "double ") << cpp_name(false) << " = " << value << ";\n";
-}
-
-void variable_symbol::emit_declaration(std::ostream& out) const
-{
-    out << "extern " << type_text() << " " << cpp_name(false) << ";\n";
-}
-
-void procedure_symbol::emit_declaration(std::ostream& out) const
-{
-    if (generic) {
-        std::string n = cpp_name(false);
-        out << "\t\t\tvirtual void " << n << "(kln::string& x);\n"
-            << "\t\t\tvirtual void " << n << "(kln::apistring& x);\n"
-            << "\t\t\tvirtual void " << n << "(kln::ref<kln::object>& x);\n"
-            << "\t\t\ttemplate<class T> void " << n << "(kln::ref<T>& x) { kln::ref<kln::object> y = x; " << n
-            << "(y); }\n"
-            << "\t\t\ttemplate<class T> void " << n << "(T& x) { " << n << "(&x, sizeof(T)); }\n"
-            << "\t\t\tvirtual void " << n << "(void*, int);\n";
-        return;
-    }
-    if (c_linkage) out << "extern \"C\" ";
-    out << (result_type ? value_type_text(result_type) : "void") << " ";
-    if (!is_method && !c_linkage) out << "__stdcall ";
-    out << cpp_name(false) << "(";
-    for (size_t i = 0; i < parameters.size(); ++i) {
-        if (i) out << ", ";
-        out << parameters[i]->type_text() << (parameters[i]->by_reference ? "&" : "");
-    }
-    out << ");\n";
-}
-
-void record_symbol::emit_declaration(std::ostream& out) const
-{
-    if (builtin == builtin_kind::event || builtin == builtin_kind::any) return;
-    out << "\nstruct " << cpp_name(false) << "\n{";
-    for (const variable_symbol* field : fields) {
-        out << "\n\t" << record_field_type_text(*field) << " " << field->cpp_name(false);
-        for (int d = 0; field->dimension_count && d < 5 && field->dimensions[d]; ++d)
-            out << "[" << field->dimensions[d] << "]";
-        out << ";";
-    }
-    out << "\n};\n\n";
-}
-
-namespace {
-
-void emit_property(const variable_symbol& property, std::ostream& out)
-{
-    out << "\n";
-    if (property.has_getter)
-        out << "\t\t\tvirtual " << value_type_text(property.type) << " " << property.cpp_name(false)
-            << "();\n";
-    if (property.has_setter)
-        out << "\t\t\tvirtual void " << property.cpp_name(false) << "(" << value_type_text(property.type)
-            << ");\n";
-}
-
-}  // namespace
-
-// A class without a base (OBJECT, or a built-in class of the run-time) has
-// its body in the run-time library.
-void class_symbol::emit_declaration(std::ostream& out) const
-{
-    if (!base_class) return;
-    std::string own = cpp_name(false);
-    std::string base = base_class->cpp_name(true);
-    out << "\nclass " << own << ": public " << base << "\n{\n"
-        << "public: " << own << "(bool init = true): " << base
-        << "(false) { if (init) { __refcnt++; Initialize(); __refcnt--; } }\n"
-        << "virtual bool __isbase(const type_info& ti) { return (typeid(" << cpp_name(true) << ") == ti) || "
-        << base << "::__isbase(ti); }\n"
-        << "virtual kln::string ClassName() { return \"" << (module ? module->name : "") << "." << name
-        << "\"; }\n";
-    for (const variable_symbol* member : data_members) {
-        if (member->has_getter || member->has_setter)
-            emit_property(*member, out);
-        else
-            out << member->type_text() << " " << member->cpp_name(false) << ";\n";
-    }
-    for (const procedure_symbol* method : methods) {
-        if (equal_nocase(method->name, "ClassName")) continue;
-        if (!method->generic) out << "virtual ";
-        method->emit_declaration(out);
-    }
-    out << "};\n";
-}
-
-// --- a module's declarations for importers ---------------------------------------------
-
-namespace {
-
-bool is_public(const symbol* s) { return s && s->visibility == vis_public; }
-
-void emit_block_head(const module& m, std::ostream& out)
-{
-    out << "namespace " << m.name << "\n{\n\n";
-    if (m.has_initialization) out << "struct initialization { initialization(); };\n";
-    if (m.has_finalization) out << "struct finalization { ~finalization(); };\n";
-    out << "\n";
-    for (const symbol* s : m.types)
-        if (is_public(s) && s->kind == symbol_kind::class_ &&
-            !is_builtin(static_cast<const type_symbol*>(s), builtin_kind::object))
-            out << "class " << s->cpp_name(false) << ";\n";
-}
-
-void emit_identifiers(const module& m, std::ostream& out)
-{
-    for (const symbol* s : m.identifiers)
-        if (is_public(s)) s->emit_declaration(out);
-    out << "\n}";
-}
-
-}  // namespace
-
-void emit_namespace_block(module& m, std::ostream& out)
-{
-    emit_block_head(m, out);
-    for (const symbol* s : m.types)
-        if (is_public(s)) s->emit_declaration(out);
-    emit_identifiers(m, out);
-}
-
-// The module's own public types are spelled with their module qualifier
-// from here on, as an importer spells them.
-void write_header(module& m, std::string file_name)
-{
-    if (file_name.empty()) file_name = m.name + ".h";
-    std::ofstream out(host_path(file_name), std::ios::binary | std::ios::trunc);
-    if (!out) throw "Error opening header file";
-    emit_block_head(m, out);
-    for (symbol* s : m.types) {
-        if (!is_public(s)) continue;
-        s->module = &m;
-        s->emit_declaration(out);
-    }
-    emit_identifiers(m, out);
-    out.close();
-    if (!out) throw "Error writing header file";
 }
 
 // --- look-ups ----------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "AtomicFile.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +13,12 @@ namespace kforge {
 namespace {
 
 bool Exists(const std::string& path) { return std::ifstream(path, std::ios::binary).is_open(); }
+
+// The system's words for the last failed file operation of the C++ library.
+std::string LastErrorText(const char* otherwise)
+{
+    return errno != 0 ? std::generic_category().message(errno) : std::string(otherwise);
+}
 
 // A name beside path that no file has yet: path & "." & a random number & ".tmp".
 std::string TemporaryNameFor(const std::string& path)
@@ -32,43 +39,42 @@ bool WriteBytes(const std::string& path, const std::string& bytes)
     return !out.fail();
 }
 
-// Puts from in place of to, replacing a file of that name.
-bool RenameOver(const std::string& from, const std::string& to)
-{
-    std::error_code error;
-    std::filesystem::rename(from, to, error);
-    return !error;
-}
-
 }  // namespace
 
-bool ReplaceFileWith(const std::string& path, const std::function<bool(const std::string& temporary)>& write)
+FileWrite ReplaceFileWith(const std::string& path, const std::function<bool(const std::string& temporary)>& write)
 {
     const std::string temporary = TemporaryNameFor(path);
-    if (!WriteBytes(temporary, std::string())) {
+    errno = 0;
+    if (!WriteBytes(temporary, std::string()) || !write(temporary)) {
+        FileWrite failed = FileWrite::Failed(LastErrorText("The file could not be written."));
         std::remove(temporary.c_str());
-        return false;
+        return failed;
     }
-    if (write(temporary) && RenameOver(temporary, path)) return true;
+    std::error_code error;
+    std::filesystem::rename(temporary, path, error);
+    if (!error) return FileWrite{};
     std::remove(temporary.c_str());
-    return false;
+    return FileWrite::Failed(error.message());
 }
 
-bool WriteFileAtomically(const std::string& path, const std::string& bytes)
+FileWrite WriteFileAtomically(const std::string& path, const std::string& bytes)
 {
     return ReplaceFileWith(path, [&](const std::string& temporary) { return WriteBytes(temporary, bytes); });
 }
 
-bool EditFileAtomically(const std::string& path, const std::function<bool(const std::string& copy)>& edit)
+FileWrite EditFileAtomically(const std::string& path, const std::function<bool(const std::string& copy)>& edit)
 {
-    return ReplaceFileWith(path, [&](const std::string& copy) {
+    std::string bytes;
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    if (status.type() == std::filesystem::file_type::none) return FileWrite::Failed(error.message());
+    if (std::filesystem::exists(status)) {
+        errno = 0;
         std::ifstream in(path, std::ios::binary);
-        if (in.is_open()) {
-            std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-            if (in.bad() || !WriteBytes(copy, bytes)) return false;
-        }
-        return edit(copy);
-    });
+        if (in.is_open()) bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        if (!in.is_open() || in.bad()) return FileWrite::Failed(LastErrorText("The file could not be read."));
+    }
+    return ReplaceFileWith(path, [&](const std::string& copy) { return WriteBytes(copy, bytes) && edit(copy); });
 }
 
 }  // namespace kforge

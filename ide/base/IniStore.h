@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "AtomicFile.h"
+
 namespace kforge {
 
 class IniStore {
@@ -26,8 +28,9 @@ public:
     virtual void DeleteIniSection(const std::string& file, const std::string& section) = 0;
     // Runs edit, which writes through this store to the path it is given, on
     // a copy of file, and puts the copy in place of file only when edit
-    // returns true: a write that fails half-way leaves file as it was.
-    virtual bool EditAtomically(const std::string& file,
+    // returns true: a write that fails half-way leaves file as it was, and so
+    // does a file that exists but cannot be read.
+    virtual FileWrite EditAtomically(const std::string& file,
                                 const std::function<bool(const std::string& copy)>& edit) = 0;
 };
 

@@ -89,7 +89,7 @@ bool LayoutStore::Save(const std::string& path) const
     PutLittleEndian(header, 8, 4, lowerBound);
     std::string bytes(header.begin(), header.end());
     bytes.append(contents.begin(), contents.end());
-    return WriteFileAtomically(path, bytes);
+    return WriteFileAtomically(path, bytes).done;
 }
 
 }  // namespace kforge

@@ -52,8 +52,8 @@ std::vector<std::int64_t> NumberedKeysToRead(IniStore& ini, const std::string& f
 
 bool IsFileItemKey(const std::string& key) { return StartsWith(key, "file"); }
 
-bool SaveSolution(IniStore& ini, const std::string& path, const SolutionValues& values,
-                  const std::vector<ProjectItem>& items)
+FileWrite SaveSolution(IniStore& ini, const std::string& path, const SolutionValues& values,
+                       const std::vector<ProjectItem>& items)
 {
     std::string folder = GetPath(path);
     return ini.EditAtomically(path, [&](const std::string& copy) {
@@ -142,7 +142,7 @@ std::vector<std::string> LoadTasks(IniStore& ini, const std::string& file)
     return tasks;
 }
 
-bool SaveTasks(IniStore& ini, const std::string& file, const std::vector<std::string>& tasks)
+FileWrite SaveTasks(IniStore& ini, const std::string& file, const std::vector<std::string>& tasks)
 {
     return ini.EditAtomically(file, [&](const std::string& copy) {
         ini.DeleteIniSection(copy, tasksSection);

@@ -47,9 +47,9 @@ bool IsFileItemKey(const std::string& key);
 // Writes Name, Startup and BuildBatch (relative to the solution's folder),
 // then the "Files" section anew at the end of the file from the file items
 // that have a path, and their count. Other sections are left alone. The
-// file is replaced whole or, when a write fails (false), left as it was.
-bool SaveSolution(IniStore& ini, const std::string& path, const SolutionValues& values,
-                  const std::vector<ProjectItem>& items);
+// file is replaced whole or, when a write fails, left as it was.
+FileWrite SaveSolution(IniStore& ini, const std::string& path, const SolutionValues& values,
+                       const std::vector<ProjectItem>& items);
 
 // Reads the solution at path. The Startup, BuildBatch and File values are
 // trimmed, and relative ones are taken from the solution's folder with their
@@ -86,6 +86,6 @@ std::string TaskFile(const std::string& solutionPath, const std::string& appPath
 std::vector<std::string> LoadTasks(IniStore& ini, const std::string& file);
 // Rewrites the "Tasks" section (it moves to the end of the file), each task
 // trimmed; as SaveSolution, the whole file or nothing.
-bool SaveTasks(IniStore& ini, const std::string& file, const std::vector<std::string>& tasks);
+FileWrite SaveTasks(IniStore& ini, const std::string& file, const std::vector<std::string>& tasks);
 
 }  // namespace kforge

@@ -95,6 +95,11 @@ int ShowMessage(HWND owner, const std::string& text, const std::string& title, U
     return Answer(Request(DialogKind::Message, owner, text, title, flags)).button;
 }
 
+void ReportFailedSave(HWND owner, const std::string& path, const FileWrite& failure)
+{
+    ShowMessage(owner, "Cannot save " + path + "\r\n" + failure.reason, "Save", MB_OK | MB_ICONHAND);
+}
+
 std::string ShowOpen(HWND owner, const std::string& filter, const std::string& title, UINT flags)
 {
     return Answer(Request(DialogKind::Open, owner, filter, title, flags)).path;

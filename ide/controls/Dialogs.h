@@ -8,6 +8,8 @@
 #include <functional>
 #include <string>
 
+#include "AtomicFile.h"
+
 namespace kforge {
 
 enum class DialogKind { Message, Open, Save, Folder };
@@ -34,6 +36,9 @@ void SetDialogHandler(DialogHandler handler);
 
 // MessageBoxA: the button chosen.
 int ShowMessage(HWND owner, const std::string& text, const std::string& title, UINT flags);
+
+// Says that path could not be written and why: titled "Save", the stop icon.
+void ReportFailedSave(HWND owner, const std::string& path, const FileWrite& failure);
 
 // The open and save dialogs: the chosen path, or "" when cancelled or
 // failed. filter holds pairs of display text and pattern, each ended by a

@@ -188,7 +188,7 @@ bool CodeEdit::OpenFile(const std::string& path)
     return read;
 }
 
-bool CodeEdit::SaveFile(const std::string& path, bool) const { return WriteFileAtomically(path, Text()); }
+FileWrite CodeEdit::SaveFile(const std::string& path, bool) const { return WriteFileAtomically(path, Text()); }
 
 bool CodeEdit::PrintContents(HDC printer)
 {

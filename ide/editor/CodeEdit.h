@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "AtomicFile.h"
 #include "CodeList.h"
 #include "CodeTip.h"
 #include "EditRange.h"
@@ -61,7 +62,7 @@ public:
     std::string Text() const;
     void SetText(const std::string& text);
     bool OpenFile(const std::string& path);
-    bool SaveFile(const std::string& path, bool unused = false) const;
+    FileWrite SaveFile(const std::string& path, bool unused = false) const;
     bool PrintContents(HDC printer);
 
     // Settings.

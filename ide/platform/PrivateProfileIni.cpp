@@ -53,7 +53,7 @@ void PrivateProfileIni::DeleteIniSection(const std::string& file, const std::str
 }
 
 // The private-profile functions edit the copy, so its bytes are theirs.
-bool PrivateProfileIni::EditAtomically(const std::string& file,
+FileWrite PrivateProfileIni::EditAtomically(const std::string& file,
                                        const std::function<bool(const std::string& copy)>& edit)
 {
     return EditFileAtomically(file, edit);

@@ -70,7 +70,7 @@ TEST_F(AtomicFile, ASuccessfulWriteLeavesExactlyTheNewBytes)
 TEST_F(AtomicFile, AFailedWriteLeavesTheOldFileAndNoTemporaryFile)
 {
     Write(Path("a.kln"), oldBytes);
-    const bool replaced = ReplaceFileWith(Path("a.kln"), [](const std::string& temporary) {
+    const kforge::FileWrite replaced = ReplaceFileWith(Path("a.kln"), [](const std::string& temporary) {
         std::ofstream(temporary, std::ios::binary) << "half of the new te";
         return false;
     });
@@ -102,5 +102,36 @@ TEST_F(AtomicFile, AnEditWorksOnACopyOfTheOldBytes)
         return false;
     }));
     EXPECT_EQ(Read(Path("a.ksl")), "first" + oldBytes);
+    EXPECT_EQ(Names(), std::vector<std::string>{"a.ksl"});
+}
+
+// A failure says why in the system's words: a folder that is gone, a target
+// that is a folder.
+TEST_F(AtomicFile, AFailedWriteSaysWhy)
+{
+    fs::create_directories(Path("folder.kln"));
+    for (const std::string& path : {Path("gone/a.kln"), Path("folder.kln")}) {
+        const kforge::FileWrite result = WriteFileAtomically(path, "new");
+        EXPECT_FALSE(result) << path;
+        EXPECT_FALSE(result.reason.empty()) << path;
+    }
+    EXPECT_EQ(Names(), std::vector<std::string>{"folder.kln"});
+}
+
+// An existing name that cannot be read (here a link that leads to itself)
+// is not taken for an empty file: the edit fails before it runs, with the
+// reason, and the name stays as it was.
+TEST_F(AtomicFile, AnEditOfAFileThatCannotBeReadFails)
+{
+    fs::create_symlink("a.ksl", Path("a.ksl"));
+    bool edited = false;
+    const kforge::FileWrite result = EditFileAtomically(Path("a.ksl"), [&](const std::string&) {
+        edited = true;
+        return true;
+    });
+    EXPECT_FALSE(result);
+    EXPECT_FALSE(result.reason.empty());
+    EXPECT_FALSE(edited);
+    EXPECT_TRUE(fs::is_symlink(Path("a.ksl")));
     EXPECT_EQ(Names(), std::vector<std::string>{"a.ksl"});
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Paths.h"
+
 #include <algorithm>
 #include <map>
 #include <set>
@@ -24,6 +26,7 @@ public:
     std::map<std::string, int> exitCodes;  // by command template; 0 when not given
     bool activeDocumentChanged = false;    // the active document has unsaved changes
     bool saveWorks = true;                 // saving them succeeds
+    std::set<std::string> failingWrites;   // documents whose text cannot be written (by the source path)
     Log log;
 
     std::string Setting(const std::string& name) override
@@ -64,13 +67,17 @@ public:
         log.push_back("exec [" + command + "]");
         return ExitCode(command);
     }
-    bool SaveBuildFile(const std::string& path) override
+    BuildFileWrite SaveBuildFile(const std::string& path) override
     {
-        bool open = openDocuments.count(path) > 0;
-        if (open) log.push_back("save build file " + path);
-        return open;
+        if (openDocuments.count(path) == 0) return BuildFileWrite::NotOpen;
+        log.push_back("save build file " + path);
+        return failingWrites.count(path) ? BuildFileWrite::Failed : BuildFileWrite::Written;
     }
-    void SaveActiveDocumentAs(const std::string& path) override { log.push_back("save document " + path); }
+    bool SaveActiveDocumentAs(const std::string& path) override
+    {
+        log.push_back("save document " + path);
+        return failingWrites.count(path) == 0;
+    }
     bool SaveActiveDocumentChanges() override
     {
         if (!activeDocumentChanged) return true;
@@ -265,29 +272,59 @@ TEST(BuildBuild, AToolThatCannotStartLetsTheNextStepRun)
     EXPECT_EQ(env.Lines("start"), (Log{"start C:\\w\\Hello.exe"}));
 }
 
-TEST(BuildExecute, StartsTheProgramBesideTheStartupFileNotInRelease)
+// Execute starts the program Build made: in Release for a solution, beside
+// the document, or the scratch program; when it is not there, a message
+// names it and nothing starts.
+TEST(BuildExecute, StartsTheProgramThatBuildMadeOrSaysItIsMissing)
 {
+    BuildContext solution = Context();
+    solution.solutionPath = "C:\\p\\Demo.ksl";
+    solution.startup = "C:\\p\\Main.kln";
+    solution.activeFileName = "C:\\w\\Other.kln";
+    BuildContext document = Context();
+    document.activeFileName = "C:\\w\\hello.c";
     const std::pair<BuildContext, const char*> cases[] = {
-        {[] {
-             BuildContext c = Context();
-             c.solutionPath = "C:\\p\\Demo.ksl";
-             c.startup = "C:\\p\\Main.kln";
-             c.activeFileName = "C:\\w\\Other.kln";
-             return c;
-         }(),
-         "start C:\\p\\Main.exe"},
-        {[] {
-             BuildContext c = Context();
-             c.activeFileName = "C:\\w\\hello.c";
-             return c;
-         }(),
-         "start C:\\w\\hello.exe"},
-        {Context(), "start C:\\Kiln\\b31415926.exe"},
+        {solution, "C:\\p\\Release\\Main.exe"},
+        {document, "C:\\w\\hello.exe"},
+        {Context(), "C:\\Kiln\\b31415926.exe"},
     };
-    for (const auto& [context, start] : cases) {
+    for (const auto& [context, program] : cases) {
+        FakeEnvironment built;
+        built.normalFiles = {program};
+        EXPECT_EQ(BuildExecute(context, built), BuildOutcome::Completed) << program;
+        EXPECT_EQ(built.log, (Log{"delete C:\\Kiln\\b31415926.kln", std::string("start ") + program}));
+
+        FakeEnvironment missing;
+        missing.normalFiles = {GetPath(program) + "\\..\\" + GetFileName(program)};
+        EXPECT_EQ(BuildExecute(context, missing), BuildOutcome::EndedEarly) << program;
+        EXPECT_EQ(missing.Lines("start"), Log{}) << program;
+        EXPECT_EQ(missing.Lines("message"),
+                  (Log{"message Execute 16 [Cannot run " + std::string(program) +
+                       "\r\nThe program does not exist; build it first.]"}));
+    }
+}
+
+// A document text that the build must write first and cannot (its Release
+// copy, the scratch file) ends the build before any tool runs.
+TEST(BuildBuild, ATextThatCannotBeWrittenEndsTheBuild)
+{
+    BuildContext solution = Context();
+    solution.solutionPath = "C:\\p\\Demo.ksl";
+    solution.startup = "C:\\p\\Main.kln";
+    solution.projectFiles = {"C:\\p\\Main.kln", "C:\\p\\Notes.kln"};
+    const std::pair<BuildContext, const char*> cases[] = {
+        {solution, "C:\\p\\Main.kln"},
+        {Context(), "C:\\Kiln\\b31415926.kln"},
+    };
+    for (const auto& [context, failing] : cases) {
         FakeEnvironment env;
-        EXPECT_EQ(BuildExecute(context, env), BuildOutcome::Completed);
-        EXPECT_EQ(env.log, (Log{"delete C:\\Kiln\\b31415926.kln", start}));
+        UseCompilerAndLinker(env);
+        env.openDocuments = {failing};
+        env.failingWrites = {failing};
+        EXPECT_EQ(BuildBuild(context, env), BuildOutcome::EndedEarly) << failing;
+        EXPECT_EQ(env.Lines("tool"), Log{}) << failing;
+        EXPECT_EQ(env.Lines("copy"), Log{}) << failing;
+        EXPECT_EQ(env.Lines("start"), Log{}) << failing;
     }
 }
 
@@ -326,6 +363,7 @@ TEST(BuildBuild, AChangedDocumentIsSavedBeforeItIsBuiltOrRun)
         UseCompilerAndLinker(env);
         env.activeDocumentChanged = true;
         env.saveWorks = c.saveWorks;
+        env.normalFiles = {"C:\\w\\Hello.exe", "C:\\p\\Release\\Main.exe"};
         EXPECT_EQ(c.command(c.context, env), c.outcome) << c.what;
         EXPECT_EQ(env.Lines("save active document").size(), static_cast<size_t>(c.saves)) << c.what;
         EXPECT_EQ(env.Lines("start").size(), static_cast<size_t>(c.started)) << c.what;

@@ -93,7 +93,8 @@ void MemoryIni::DeleteIniSection(const std::string& file, const std::string& sec
                    sections.end());
 }
 
-bool MemoryIni::EditAtomically(const std::string& file, const std::function<bool(const std::string& copy)>& edit)
+kforge::FileWrite MemoryIni::EditAtomically(const std::string& file,
+                                             const std::function<bool(const std::string& copy)>& edit)
 {
     const std::string copy = file + ".copy";
     auto found = files_.find(file);
@@ -101,5 +102,5 @@ bool MemoryIni::EditAtomically(const std::string& file, const std::function<bool
     const bool edited = edit(copy);
     if (edited) files_[file] = files_[copy];
     files_.erase(copy);
-    return edited;
+    return edited ? kforge::FileWrite{} : kforge::FileWrite::Failed("The file could not be written.");
 }

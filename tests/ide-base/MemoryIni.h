@@ -23,7 +23,8 @@ public:
     bool WriteIni(const std::string& file, const std::string& section, const std::string& key,
                   const std::string& value) override;
     void DeleteIniSection(const std::string& file, const std::string& section) override;
-    bool EditAtomically(const std::string& file, const std::function<bool(const std::string& copy)>& edit) override;
+    kforge::FileWrite EditAtomically(const std::string& file,
+                                     const std::function<bool(const std::string& copy)>& edit) override;
 
     // How many values ReadIni has been asked for.
     int readCount = 0;

@@ -17,7 +17,8 @@ struct FakeWindow {
     bool editor = true;
     std::string fileName;
     bool changed = false;
-    bool saveWorks = true;  // what SaveFile does for it while active
+    bool saveWorks = true;    // whether SaveFile saves it while active (no path chosen)
+    bool writeFails = false;  // SaveFile reports a failed write
     std::string text;
     std::string moduleLabel;
 };
@@ -115,16 +116,18 @@ public:
         Log("NewDocument [" + path + "]");
         if (newDocumentOpens) Add(FakeWindow{0, " Blank * ", ""});
     }
-    void SaveFile() override
+    bool SaveFile() override
     {
         Log("SaveFile " + std::to_string(active));
         pathsAtSaveFile.push_back(values.solutionPath);
         FakeWindow* window = Find(active);
+        if (window && window->writeFails) return false;
         if (window && window->saveWorks) {
             if (window->fileName.empty())
                 window->fileName = "C:\\saved" + std::to_string(window->id) + ".kln";
             window->changed = false;
         }
+        return true;
     }
     void UpdateUI(bool projectTools) override { Log(std::string("UpdateUI ") + (projectTools ? "1" : "0")); }
     void InitializeProject() override { Log("InitializeProject"); }
@@ -164,7 +167,7 @@ public:
 
 class NewProjectSequenceTest : public ::testing::Test {
 protected:
-    void Open(std::optional<std::string> source = std::string("the source"))
+    bool Open(std::optional<std::string> source = std::string("the source"))
     {
         NewProjectSequence sequence(host);
         sequence.onAskSave = [this] {
@@ -174,7 +177,7 @@ protected:
             answers.pop_front();
             return answer;
         };
-        sequence.Open(NewProject{"Demo", NewProjectPaths("C:\\p", "Demo"), source});
+        return sequence.Open(NewProject{"Demo", NewProjectPaths("C:\\p", "Demo"), source});
     }
     std::vector<std::string> CallsFrom(const std::string& first)
     {
@@ -297,6 +300,27 @@ TEST_F(NewProjectSequenceTest, AYesWithoutACompletedSaveOrAnEscapeAsksAgain)
         EXPECT_EQ(host.Count("SaveFile " + std::to_string(id)), c.saves) << c.what;
         EXPECT_FALSE(host.Has(id)) << c.what << ": closed in the end";
     }
+}
+
+// A failed write ends New Project at once: no prompt again, no document
+// closed (those before it and after it included), the old solution kept.
+TEST_F(NewProjectSequenceTest, AFailedSaveCancelsWithEveryDocumentOpen)
+{
+    host.values.solutionName = "Old";
+    const int start = host.Add({0, " Start Page ", "Startup", false});
+    const int saved = host.Add({0, " s.kln ", "file1", true, "C:\\s.kln", false});
+    FakeWindow failing{0, " a.kln ", "file2", true, "C:\\a.kln", true};
+    failing.writeFails = true;
+    const int id = host.Add(failing);
+    const int later = host.Add({0, " b.kln ", "file3", true, "C:\\b.kln", true});
+    answers = {SaveAnswer::Yes, SaveAnswer::Yes};
+    EXPECT_FALSE(Open());
+    EXPECT_EQ(asked, (std::vector<int>{id}));
+    EXPECT_EQ(host.Count("SaveFile " + std::to_string(id)), 1);
+    for (int window : {start, saved, id, later}) EXPECT_TRUE(host.Has(window)) << window;
+    EXPECT_TRUE(host.Find(id)->changed);
+    EXPECT_EQ(host.values.solutionName, "Old");
+    EXPECT_EQ(host.Count("NewDocument []"), 0);
 }
 
 TEST_F(NewProjectSequenceTest, ASaveOfferedWhileClosingBelongsToTheOldSolution)

@@ -57,7 +57,7 @@ TEST(SolutionFile, ASaveWhoseWriteFailsLeavesTheOldFile)
     struct Save {
         const char* name;
         int writes;  // the WriteIni calls a whole save makes
-        std::function<bool(MemoryIni&)> run;
+        std::function<FileWrite(MemoryIni&)> run;
     };
     const Save saves[] = {
         {"solution", 7, [](MemoryIni& ini) { return SaveSolution(ini, demo, DemoValues(), DemoItems()); }},

@@ -13,6 +13,7 @@ const char* const kCompilerErrorsMessage =
     "  C++ compiler occurred some errors, see Output from compiler !   ";
 const char* const kLinkerErrorsMessage = "  C++ linker occurred some errors, see Output from linker !   ";
 const char* const kBuildMessageTitle = "Build";
+const char* const kExecuteMessageTitle = "Execute";
 
 std::string ScratchSource(const std::string& appFolder) { return appFolder + "\\b31415926.kln"; }
 std::string ScratchProgram(const std::string& appFolder) { return appFolder + "\\b31415926.exe"; }
@@ -32,19 +33,32 @@ std::string ProgramSource(const BuildContext& context)
     return ScratchProgram(context.appFolder);
 }
 
+// The program Build makes of ProgramSource: beside it, or in the Release
+// folder for a solution build.
+std::string BuiltProgram(const BuildContext& context)
+{
+    std::string program = ProgramSource(context);
+    if (IsSolutionBuild(context)) program = ReleaseFolder(context) + "\\" + GetFileName(program);
+    return ExecutableFor(program);
+}
+
 // A tool that could not be started lets the next step run; one that ran and
 // failed ends the tool steps.
 bool StepFailed(int exitCode) { return exitCode != 0 && exitCode != kNotStarted; }
 
 // Writes the solution's files into its Release folder (an open document's
-// text, else the file from disk): the copy of the start-up file is the target.
-std::string PrepareSolutionTarget(const BuildContext& context, BuildEnvironment& env)
+// text, else the file from disk): the copy of the start-up file is the
+// target. None when an open document's text could not be written.
+std::optional<std::string> PrepareSolutionTarget(const BuildContext& context, BuildEnvironment& env)
 {
     std::string release = ReleaseFolder(context);
     env.SetCurrentFolder(GetPath(context.solutionPath));
     env.CreateFolder(release);
-    for (const std::string& file : context.projectFiles)
-        if (!env.SaveBuildFile(file)) env.CopyOver(file, release + "\\" + GetFileName(file));
+    for (const std::string& file : context.projectFiles) {
+        BuildFileWrite written = env.SaveBuildFile(file);
+        if (written == BuildFileWrite::Failed) return std::nullopt;
+        if (written == BuildFileWrite::NotOpen) env.CopyOver(file, release + "\\" + GetFileName(file));
+    }
     return release + "\\" + GetFileName(context.startup);
 }
 
@@ -55,14 +69,14 @@ bool SaveShownDocument(const BuildContext& context, BuildEnvironment& env)
     return IsSolutionBuild(context) || context.activeFileName.empty() || env.SaveActiveDocumentChanges();
 }
 
-// None when the document's changes could not be saved.
+// None when the document's text could not be saved.
 std::optional<std::string> ChooseTarget(const BuildContext& context, BuildEnvironment& env)
 {
     if (!SaveShownDocument(context, env)) return std::nullopt;
     if (IsSolutionBuild(context)) return PrepareSolutionTarget(context, env);
     if (!context.activeFileName.empty()) return context.activeFileName;
     std::string scratch = ScratchSource(context.appFolder);
-    env.SaveActiveDocumentAs(scratch);
+    if (!env.SaveActiveDocumentAs(scratch)) return std::nullopt;
     return scratch;
 }
 
@@ -112,7 +126,7 @@ bool ErrorFilesReportErrors(BuildEnvironment& env)
     return false;
 }
 
-// Execute's program: the scratch source goes, the program starts.
+// Build All's program: the scratch source goes, the program starts.
 BuildOutcome StartChosenProgram(const BuildContext& context, BuildEnvironment& env)
 {
     std::string program = ProgramSource(context);
@@ -122,6 +136,11 @@ BuildOutcome StartChosenProgram(const BuildContext& context, BuildEnvironment& e
 }
 
 }  // namespace
+
+std::string MissingProgramMessage(const std::string& program)
+{
+    return "Cannot run " + program + "\r\nThe program does not exist; build it first.";
+}
 
 BuildOutcome BuildBuild(const BuildContext& context, BuildEnvironment& env)
 {
@@ -142,10 +161,9 @@ BuildOutcome BuildBuild(const BuildContext& context, BuildEnvironment& env)
     if (IsSolutionBuild(context)) env.RemoveMatching(ReleaseFolder(context), "*.kln");
     if (ErrorFilesReportErrors(env) || *stepFailed) return BuildOutcome::EndedEarly;
 
-    std::string program = ProgramSource(context);
+    std::string program = BuiltProgram(context);
     env.RemoveFile(ScratchSource(context.appFolder));
-    if (IsSolutionBuild(context)) program = ReleaseFolder(context) + "\\" + GetFileName(program);
-    env.StartProgram(ExecutableFor(program));
+    env.StartProgram(program);
     return BuildOutcome::Completed;
 }
 
@@ -163,10 +181,18 @@ BuildOutcome BuildAll(const BuildContext& context, BuildEnvironment& env)
     return StartChosenProgram(context, env);
 }
 
+// Starts what Build made; a program that is not there is named in a message.
 BuildOutcome BuildExecute(const BuildContext& context, BuildEnvironment& env)
 {
     if (!SaveShownDocument(context, env)) return BuildOutcome::EndedEarly;
-    return StartChosenProgram(context, env);
+    std::string program = BuiltProgram(context);
+    env.RemoveFile(ScratchSource(context.appFolder));
+    if (!env.IsNormalFile(program)) {
+        env.ShowMessage(MissingProgramMessage(program), kExecuteMessageTitle, kBuildMessageFlags);
+        return BuildOutcome::EndedEarly;
+    }
+    env.StartProgram(program);
+    return BuildOutcome::Completed;
 }
 
 BuildOutcome BuildClean(const BuildContext& context, BuildEnvironment& env)

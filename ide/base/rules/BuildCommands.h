@@ -9,8 +9,13 @@
 
 namespace kforge {
 
+// What SaveBuildFile did with a solution's file.
+enum class BuildFileWrite { NotOpen, Written, Failed };
+
 // What the build commands ask of the IDE and the machine. Every operation
-// fails silently: a failed delete, copy or folder change is skipped.
+// but the saves of documents fails silently: a failed delete, copy or
+// folder change is skipped. A save that fails is reported by the
+// environment and ends the command.
 class BuildEnvironment {
 public:
     virtual ~BuildEnvironment() = default;
@@ -42,10 +47,10 @@ public:
     virtual int ExecCmd(const std::string& command) = 0;
 
     // Writes the text of the open editor document holding path into the
-    // solution's Release folder; false when no editor document holds it.
-    virtual bool SaveBuildFile(const std::string& path) = 0;
-    // Writes the active document's text to path.
-    virtual void SaveActiveDocumentAs(const std::string& path) = 0;
+    // solution's Release folder; NotOpen when no editor document holds it.
+    virtual BuildFileWrite SaveBuildFile(const std::string& path) = 0;
+    // Writes the active document's text to path; false when that failed.
+    virtual bool SaveActiveDocumentAs(const std::string& path) = 0;
     // When the active document has changes not yet saved, saves it under its
     // name as the "FileSave" command does; false when they are still unsaved.
     virtual bool SaveActiveDocumentChanges() = 0;
@@ -93,6 +98,10 @@ std::string ScratchProgram(const std::string& appFolder);
 extern const char* const kCompilerErrorsMessage;
 extern const char* const kLinkerErrorsMessage;
 extern const char* const kBuildMessageTitle;
+// The message of Execute when the program it would start does not exist,
+// titled "Execute", with the stop icon.
+std::string MissingProgramMessage(const std::string& program);
+extern const char* const kExecuteMessageTitle;
 constexpr unsigned kBuildMessageFlags = 0x10;  // MB_OK | MB_ICONHAND
 
 }  // namespace kforge

@@ -42,10 +42,10 @@ public:
 
     // The main window: a new editor document for path ("" for a blank one),
     // which becomes the active window; saving the active document (not
-    // "save as"); the command state; the explorer's tree rebuilt for the
+    // "save as"; false when a write failed, the failure reported); the command state; the explorer's tree rebuilt for the
     // current solution; an entry at the top of a recent-files list.
     virtual void NewDocument(const std::string& path) = 0;
-    virtual void SaveFile() = 0;
+    virtual bool SaveFile() = 0;
     virtual void UpdateUI(bool projectTools) = 0;
     virtual void InitializeProject() = 0;
     virtual void AddMruItem(const std::string& listKey, const std::string& text) = 0;

@@ -18,43 +18,50 @@ constexpr const char* kFileKeyPrefix = "file";
 
 NewProjectSequence::NewProjectSequence(INewProjectHost& host) : host_(host) {}
 
-void NewProjectSequence::Open(const NewProject& project)
+// The window list is taken once: closing a window renumbers the others.
+bool NewProjectSequence::Open(const NewProject& project)
 {
-    CloseDocuments();
+    const std::vector<int> windows = host_.DocumentWindows();
+    if (!OfferSaves(windows)) { return false; }
+    for (int window : windows) { CloseDocument(window); }
     TakeSolution(project);
     host_.Values().documentCounter = 0;
     host_.NewDocument("");
     OpenStartupDocument(project);
+    return true;
 }
 
-// The window list is taken once: closing a window renumbers the others.
-void NewProjectSequence::CloseDocuments()
+// Every document is asked about before any closes, so a failed save leaves
+// them all open.
+bool NewProjectSequence::OfferSaves(const std::vector<int>& windows)
 {
-    for (int window : host_.DocumentWindows()) { CloseDocument(window); }
+    for (int window : windows) {
+        if (host_.IsEditor(window) && !IsSaved(window) && !OfferSave(window)) { return false; }
+    }
+    return true;
 }
 
 void NewProjectSequence::CloseDocument(int window)
 {
     if (host_.WindowCaption(window) == keys::kStartPageCaption) { host_.SetWindowKey(window, keys::kStartPageKey); }
-    if (host_.IsEditor(window) && !IsSaved(window)) { OfferSave(window); }
     if (host_.WindowKey(window) != keys::kStartPageKey) { host_.Close(window); }
 }
 
-// A "Yes" asks again until the save has happened: the closing cannot be
-// cancelled, so a save that did not complete would lose the changes.
-void NewProjectSequence::OfferSave(int window)
+// A "Yes" whose save did not happen (no path chosen) and an answer that is
+// neither Yes nor No ask again until the document is saved or the answer is
+// No; a save that failed cancels New Project.
+bool NewProjectSequence::OfferSave(int window)
 {
     host_.Activate(window);
-    // New Project cannot be cancelled here: the prompt asks again until the
-    // document is saved or the answer is No.
     while (onAskSave) {
         const SaveAnswer answer = onAskSave();
-        if (answer == SaveAnswer::No) { return; }
+        if (answer == SaveAnswer::No) { return true; }
         if (answer == SaveAnswer::Yes) {
-            host_.SaveFile();
-            if (IsSaved(window)) { return; }
+            if (!host_.SaveFile()) { return false; }
+            if (IsSaved(window)) { return true; }
         }
     }
+    return true;
 }
 
 bool NewProjectSequence::IsSaved(int window)

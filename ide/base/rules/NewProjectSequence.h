@@ -4,11 +4,13 @@
 // offered for saving first), the solution values take the new project, one
 // new document gets the project type's source and is saved as the start-up
 // file, the Project Explorer is rebuilt around it and the solution file is
-// written. A step that fails does not stop the later ones.
+// written. A save of an open document that fails cancels it before any
+// document closes; a later step that fails does not stop the ones after it.
 
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "INewProjectHost.h"
 #include "SaveAnswer.h"
@@ -28,15 +30,16 @@ public:
 
     explicit NewProjectSequence(INewProjectHost& host);
 
-    void Open(const NewProject& project);
+    // False when a failed save cancelled it, every document still open.
+    bool Open(const NewProject& project);
 
     // Asks whether the active document's changes are saved.
     std::function<SaveAnswer()> onAskSave;
 
 private:
-    void CloseDocuments();
+    bool OfferSaves(const std::vector<int>& windows);
     void CloseDocument(int window);
-    void OfferSave(int window);
+    bool OfferSave(int window);
     bool IsSaved(int window);
     void TakeSolution(const NewProject& project);
     void OpenStartupDocument(const NewProject& project);

@@ -37,6 +37,8 @@ public:
     virtual void BringOutputForward() = 0;
     // Runs the command of the tool with that key as if the user chose it.
     virtual void RunCommand(const std::string& key) = 0;
+    // Writes the document's text to path; a failure is reported, naming path.
+    virtual bool WriteDocument(IDocument& document, const std::string& path) = 0;
 };
 
 }  // namespace kforge

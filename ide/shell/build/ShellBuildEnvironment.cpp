@@ -100,20 +100,20 @@ int ShellBuildEnvironment::ExecCmd(const std::string& command)
 
 // The first open editor document of a solution file holding path writes its
 // current text, unsaved changes included, into the solution's Release folder.
-bool ShellBuildEnvironment::SaveBuildFile(const std::string& path)
+BuildFileWrite ShellBuildEnvironment::SaveBuildFile(const std::string& path)
 {
     for (IDocument* document : host_.FileDocuments()) {
         if (document->FileName() != path) { continue; }
+        if (!document->Editor()) { return BuildFileWrite::Written; }
         const std::string copy = GetPath(host_.Values().solutionPath) + "\\Release\\" + GetFileName(path);
-        if (CodeEdit* editor = document->Editor()) { editor->SaveFile(copy, false); }
-        return true;
+        return host_.WriteDocument(*document, copy) ? BuildFileWrite::Written : BuildFileWrite::Failed;
     }
-    return false;
+    return BuildFileWrite::NotOpen;
 }
 
-void ShellBuildEnvironment::SaveActiveDocumentAs(const std::string& path)
+bool ShellBuildEnvironment::SaveActiveDocumentAs(const std::string& path)
 {
-    if (active_ && active_->Editor()) { active_->Editor()->SaveFile(path, false); }
+    return active_ && host_.WriteDocument(*active_, path);
 }
 
 // The command was given to the active document, so the save command saves it.

@@ -35,8 +35,8 @@ public:
     int RunToolCommand(const std::string& commandTemplate, const std::string& file) override;
     int ExecCmd(const std::string& command) override;
 
-    bool SaveBuildFile(const std::string& path) override;
-    void SaveActiveDocumentAs(const std::string& path) override;
+    BuildFileWrite SaveBuildFile(const std::string& path) override;
+    bool SaveActiveDocumentAs(const std::string& path) override;
     bool SaveActiveDocumentChanges() override;
 
     void ShowMessage(const std::string& text, const std::string& title, unsigned flags) override;

@@ -158,8 +158,7 @@ void NewProjectDialog::Create()
     NewProjectSequence sequence(host_);
     // Asked while the dialog is hidden, over the window it was shown for.
     sequence.onAskSave = [this] { return AskSaveChanges(Owner()); };
-    sequence.Open(project);
-    EndModal(IDOK);
+    EndModal(sequence.Open(project) ? IDOK : IDCANCEL);
 }
 
 // The location becomes the current folder and the project's folder is made

@@ -44,4 +44,9 @@ void BuildHost::BringOutputForward()
 
 void BuildHost::RunCommand(const std::string& key) { main_.RunCommand(key); }
 
+bool BuildHost::WriteDocument(IDocument& document, const std::string& path)
+{
+    return main_.WriteDocument(document, path);
+}
+
 }  // namespace kforge

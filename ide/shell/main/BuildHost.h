@@ -21,6 +21,7 @@ public:
     OutputPane& Output() override;
     void BringOutputForward() override;
     void RunCommand(const std::string& key) override;
+    bool WriteDocument(IDocument& document, const std::string& path) override;
 
 private:
     MainWindow& main_;

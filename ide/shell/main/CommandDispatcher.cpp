@@ -178,21 +178,23 @@ CommandDispatcher::Action CommandDispatcher::Save(bool saveAs)
     };
 }
 
-// Each file document is saved through the "FileSave" command in turn; the
-// document that was active is active again at the end.
+// Each file document is saved as the "FileSave" command saves it, in turn,
+// up to a save that fails; the document that was active is active again at
+// the end.
 CommandDispatcher::Flow CommandDispatcher::SaveAll()
 {
     const int activeIndex = main_.GetActiveDocumentId();
-    Tool* save = main_.Dock().Tools(keys::kFileSave);
+    bool saved = true;
     for (const std::shared_ptr<DocWindow>& window : main_.Dock().Windows().Snapshot()) {
         if (window->IsPane() || !window->Form() || window->Index() == 0) { continue; }
         if (window->Caption() == keys::kStartPageCaption) { window->SetKey(keys::kStartPageKey); }
-        if (IsFileItemKey(window->Key()) && save) {
+        if (IsFileItemKey(window->Key())) {
             window->Activate();
-            Dispatch(*save);
+            saved = main_.SaveFile(false);
+            if (!saved) { break; }
         }
     }
-    main_.SaveProject();
+    if (saved) { main_.SaveProject(); }
     if (std::shared_ptr<DocWindow> previous = main_.Dock().Windows().Item(activeIndex)) {
         previous->Activate();
     }

@@ -198,6 +198,7 @@ void MainWindow::ShowStartPage()
     window->SetWindowFlag(false);
     window->SetVisible(true);
     window->SetKey(keys::kStartPageKey);
+    startPageId_ = window->Id();
 }
 
 int MainWindow::GetActiveDocumentId() const
@@ -251,7 +252,7 @@ void MainWindow::OpenFile(Tool* tool, const std::string& filter, const std::stri
             ? Trim(ShowOpen(Hwnd(), filter.empty() ? kDefaultOpenFilter : filter, "Open File ...", OFN_EXPLORER))
             : given;
     if (OpensAsSolution(file)) {
-        OpenSolution(file);
+        if (!OpenSolution(file)) { return; }
     } else if (!file.empty()) {
         OpenSingleFile(tool, file);
     }
@@ -277,19 +278,23 @@ void MainWindow::OpenSingleFile(Tool* tool, const std::string& file)
 
 // The old solution's documents are offered for saving while it is still
 // the current one; only then does the new one replace it.
-void MainWindow::OpenSolution(const std::string& file)
+bool MainWindow::OpenSolution(const std::string& file)
 {
-    CloseSolutionDocuments();
+    if (!CloseSolutionDocuments()) { return false; }
     InitializeProject();
     values_.solutionPath = file;
     if (LowerCase(ItemTitle(file)) != "!default") { AddMruItem(keys::kProjectList, file); }
     if (explorer_) { explorer_->LoadSolution(file); }
+    return true;
 }
 
-void MainWindow::CloseSolutionDocuments()
+// Every document is asked about before any closes, so a failed save leaves
+// them all open.
+bool MainWindow::CloseSolutionDocuments()
 {
     auto alive = AliveToken();
-    for (const std::shared_ptr<DocWindow>& window : dock_.Windows().Snapshot()) {
+    const std::vector<std::shared_ptr<DocWindow>> windows = dock_.Windows().Snapshot();
+    for (const std::shared_ptr<DocWindow>& window : windows) {
         if (window->IsPane() || !window->Form()) { continue; }
         if (window->Caption() == keys::kStartPageCaption) { window->SetKey(keys::kStartPageKey); }
         IDocument* document = window->Form();
@@ -297,22 +302,24 @@ void MainWindow::CloseSolutionDocuments()
             return window->Form() == document &&
                    (document->FileName().empty() || document->DocChanged());
         };
-        if (IsFileItemKey(window->Key()) && document->IsEditor() && unsaved()) {
-            window->Activate();
-            // This switch cannot be cancelled: the prompt asks again until
-            // the document is saved or the answer is No.
-            while (*alive && unsaved()) {
-                const SaveAnswer answer = AskSaveChanges(Hwnd());
-                if (answer == SaveAnswer::No) { break; }
-                if (answer == SaveAnswer::Yes) { RunCommand(keys::kFileSave); }
-            }
-            if (!*alive) { return; }
+        if (!IsFileItemKey(window->Key()) || !document->IsEditor() || !unsaved()) { continue; }
+        window->Activate();
+        // A cancelled answer or save dialog asks again until the document
+        // is saved or the answer is No; a failed save cancels the switch.
+        while (*alive && unsaved()) {
+            const SaveAnswer answer = AskSaveChanges(Hwnd());
+            if (answer == SaveAnswer::No) { break; }
+            if (answer == SaveAnswer::Yes && !SaveFile(false)) { return false; }
         }
-        if (window->Key() != keys::kStartPageKey) { window->Close(); }
+        if (!*alive) { return false; }
     }
+    for (const std::shared_ptr<DocWindow>& window : windows) {
+        if (!window->IsPane() && window->Form() && window->Key() != keys::kStartPageKey) { window->Close(); }
+    }
+    return true;
 }
 
-void MainWindow::SaveFile(bool saveAs)
+bool MainWindow::SaveFile(bool saveAs)
 {
     if (std::shared_ptr<DocWindow> active = dock_.ActiveWindow()) {
         IDocument* document = active->Form();
@@ -323,17 +330,26 @@ void MainWindow::SaveFile(bool saveAs)
             } else if (saveAs) {
                 path = Trim(ShowSave(Hwnd(), kSaveAsFilter, "Save File As ...", kSaveFlags, "kln"));
             }
-            if (!path.empty()) { SaveDocumentAs(*active, path); }
+            if (!path.empty() && !SaveDocumentAs(*active, path)) { return false; }
         }
     }
-    SaveProject();
+    return SaveProject();
+}
+
+bool MainWindow::WriteDocument(IDocument& document, const std::string& path)
+{
+    CodeEdit* editor = document.Editor();
+    if (!editor) { return false; }
+    const FileWrite written = editor->SaveFile(path, false);
+    if (!written) { ReportFailedSave(Hwnd(), path, written); }
+    return written.done;
 }
 
 // The document takes the new name only after its file was written.
 bool MainWindow::SaveDocumentAs(DocWindow& window, const std::string& path)
 {
     IDocument* document = window.Form();
-    if (!document || !document->Editor() || !document->Editor()->SaveFile(path, false)) { return false; }
+    if (!document || !WriteDocument(*document, path)) { return false; }
     document->SetDocChanged(false);
     document->SetFileName(path);
     document->SetModuleLabel(kModuleLabel + GetFileName(path));
@@ -346,21 +362,18 @@ bool MainWindow::SaveDocumentAs(DocWindow& window, const std::string& path)
     return true;
 }
 
-void MainWindow::SaveProject()
+bool MainWindow::SaveProject()
 {
-    if (values_.solutionName.empty()) { return; }
+    if (values_.solutionName.empty()) { return true; }
     if (values_.solutionPath == DefaultSolutionPath(AppPath())) { values_.solutionPath.clear(); }
-    if (!values_.solutionPath.empty()) {
-        if (explorer_) { explorer_->SaveSolution(values_.solutionPath); }
-        return;
-    }
+    if (!values_.solutionPath.empty()) { return !explorer_ || explorer_->SaveSolution(values_.solutionPath); }
     const std::string chosen = Trim(ShowSave(Hwnd(), kSolutionFilter, "Save Solution ...", kSaveFlags, "ksl"));
-    if (chosen.empty()) { return; }
+    if (chosen.empty() || !explorer_) { return true; }
     const std::string path = WithSolutionExtension(chosen);
-    if (!explorer_) { return; }
-    explorer_->SaveSolution(path);
+    if (!explorer_->SaveSolution(path)) { return false; }
     values_.solutionPath = path;
     explorer_->Tree1()->RenameItem(0, values_.solutionName);
+    return true;
 }
 
 std::vector<std::string> MainWindow::ProjectFilePaths() const
@@ -421,34 +434,42 @@ void MainWindow::RunCommand(const std::string& key)
     if (Tool* tool = dock_.Tools(key)) { dispatcher_.Dispatch(*tool); }
 }
 
-// Only an editor document is offered for saving. A Yes that saved nothing,
-// and an answer that is neither Yes nor No, keep the document open (and
-// refuse a shut-down).
+// Only an editor document is offered for saving (at a shut-down, before
+// any window closes). A Yes that saved nothing, and an answer that is
+// neither Yes nor No, keep the document open (and refuse a shut-down).
 void MainWindow::OnDocumentClosing(DocWindow& window, int mode, bool& cancel)
 {
-    // The Start Page (the first document) stays while the IDE runs.
-    if (!window.IsPane() && !shuttingDown_ && window.Index() < 2) {
+    // The Start Page stays while the IDE runs.
+    if (!window.IsPane() && !shuttingDown_ && window.Id() == startPageId_) {
         cancel = true;
         return;
     }
     IDocument* document = window.Form();
     if (mode != 1 || !document || !document->IsEditor()) { return; }
-    if (document->FileName().empty() || document->DocChanged()) {
-        const SaveAnswer answer = AskSaveChanges(Hwnd());
-        if (answer == SaveAnswer::Keep) {
-            cancel = true;
-            return;
-        }
-        if (answer == SaveAnswer::Yes) {
-            const std::string path = ClosingSavePath(*document);
-            if (path.empty() || !SaveDocumentAs(window, path)) {
-                cancel = true;
-                return;
-            }
-        }
+    if (!savesOffered_ && !OfferToSave(window)) {
+        cancel = true;
+        return;
     }
     if (document->FileName().empty() && explorer_ && IsFileItemKey(window.Key())) {
         explorer_->Tree1()->DeleteItem(window.Key());
+    }
+}
+
+bool MainWindow::OfferToSave(DocWindow& window)
+{
+    IDocument* document = window.Form();
+    if (!document || !document->IsEditor() || (!document->FileName().empty() && !document->DocChanged())) {
+        return true;
+    }
+    switch (AskSaveChanges(Hwnd())) {
+        case SaveAnswer::No:
+            return true;
+        case SaveAnswer::Yes: {
+            const std::string path = ClosingSavePath(*document);
+            return !path.empty() && SaveDocumentAs(window, path);
+        }
+        default:
+            return false;
     }
 }
 
@@ -532,21 +553,31 @@ bool MainWindow::RestoreFocus()
     return true;
 }
 
+// Every document is asked about before any window closes, so a refused
+// shut-down leaves them all open.
 bool MainWindow::CloseRequest()
 {
     auto alive = AliveToken();
     shuttingDown_ = true;
     ShowWindow(Hwnd(), SW_HIDE);
     if (!LetMessagesRun()) { return true; }
+    const auto refuse = [this] {
+        shuttingDown_ = savesOffered_ = false;  // the IDE goes on running
+        ShowWindow(Hwnd(), SW_SHOW);
+        return false;
+    };
+    for (const std::shared_ptr<DocWindow>& window : dock_.Windows().Snapshot()) {
+        if (window->IsPane()) { continue; }
+        const bool mayClose = OfferToSave(*window);
+        if (!*alive) { return true; }
+        if (!mayClose) { return refuse(); }
+    }
+    savesOffered_ = true;
     for (const std::shared_ptr<DocWindow>& window : dock_.Windows().Snapshot()) {
         if (window->IsPane()) { continue; }
         window->SetVisible(false);
         if (!*alive) { return true; }
-        if (window->Visible()) {
-            shuttingDown_ = false;  // the IDE goes on running
-            ShowWindow(Hwnd(), SW_SHOW);
-            return false;
-        }
+        if (window->Visible()) { return refuse(); }
         if (window->Form()) {
             forms_.erase(window->Id());
             window->SetForm(nullptr);

@@ -57,10 +57,14 @@ public:
     void OpenFile(Tool* tool, const std::string& filter, const std::string& path = std::string());
     // Saves the active document under its name, or under one chosen in the
     // save dialog (saveAs, or a document never saved), then the solution.
-    void SaveFile(bool saveAs);
+    // False when a write failed (the failure was reported).
+    bool SaveFile(bool saveAs);
     // Writes the solution file when a solution is named, asking for its
-    // path when it has none (the default solution counts as none).
-    void SaveProject();
+    // path when it has none (the default solution counts as none). False
+    // when the write failed (the failure was reported).
+    bool SaveProject();
+    // Writes the document's text to path; a failure is reported, naming path.
+    bool WriteDocument(IDocument& document, const std::string& path);
     // Rebuilds the Project Explorer's fixed items.
     void InitializeProject();
 
@@ -100,14 +104,20 @@ private:
     void CreatePanes();
     void Poll();
     void OpenSingleFile(Tool* tool, const std::string& file);
-    void OpenSolution(const std::string& file);
+    // False when the old solution's documents could not all be closed.
+    bool OpenSolution(const std::string& file);
     // Offers to save each changed or never-saved file document, then closes
-    // every document but the Start Page.
-    void CloseSolutionDocuments();
+    // every document but the Start Page. False, with every document still
+    // open, when a save failed.
+    bool CloseSolutionDocuments();
     // Saves a document under path and renames it; false when the write failed.
     bool SaveDocumentAs(DocWindow& window, const std::string& path);
     // The path the closing prompt's Yes saves to; "" when none was chosen.
     std::string ClosingSavePath(const IDocument& document);
+    // Asks whether to save a changed or never-saved editor document and
+    // saves it on Yes; false when it must stay open (no answer, no path
+    // chosen, a failed save).
+    bool OfferToSave(DocWindow& window);
     // The close request: false when a document refused to close.
     bool CloseRequest();
     void KeepFocus();
@@ -126,6 +136,8 @@ private:
     ShellValues values_;
     bool started_ = false;
     bool shuttingDown_ = false;
+    bool savesOffered_ = false;  // the shut-down has asked about every document already
+    int startPageId_ = -1;       // the Start Page's DocWindow Id, which only a shut-down closes
     bool unloaded_ = false;
     HWND focusBeforeDeactivation_ = nullptr;
     bool polling_ = false;  // a poll tick is running (its pumps let timer ticks in)

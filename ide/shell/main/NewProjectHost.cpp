@@ -102,14 +102,14 @@ void NewProjectHost::SetEditorText(int window, const std::string& text)
 bool NewProjectHost::SaveEditorText(int window, const std::string& path)
 {
     IDocument* document = Document(window);
-    if (!document || !document->Editor() || !document->Editor()->SaveFile(path, false)) { return false; }
+    if (!document || !main_.WriteDocument(*document, path)) { return false; }
     document->SetDocChanged(false);
     return true;
 }
 
 void NewProjectHost::NewDocument(const std::string& path) { main_.NewDocument(path); }
 
-void NewProjectHost::SaveFile() { main_.RunCommand(keys::kFileSave); }
+bool NewProjectHost::SaveFile() { return main_.SaveFile(false); }
 
 void NewProjectHost::UpdateUI(bool projectTools) { main_.UpdateUI(projectTools); }
 

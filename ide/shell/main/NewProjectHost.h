@@ -39,7 +39,7 @@ public:
     bool SaveEditorText(int window, const std::string& path) override;
 
     void NewDocument(const std::string& path) override;
-    void SaveFile() override;
+    bool SaveFile() override;
     void UpdateUI(bool projectTools) override;
     void InitializeProject() override;
     void AddMruItem(const std::string& listKey, const std::string& text) override;

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "AppPath.h"
+#include "Dialogs.h"
 #include "DockKeys.h"
 #include "Gdi.h"
 #include "MessagePump.h"
@@ -118,12 +119,14 @@ void ProjectExplorer::CreateControls()
 
 // Solution file
 
-void ProjectExplorer::SaveSolution(const std::string& path)
+bool ProjectExplorer::SaveSolution(const std::string& path)
 {
     const ShellValues& values = host_.Values();
-    kforge::SaveSolution(
+    const FileWrite written = kforge::SaveSolution(
         ini_, path, SolutionValues{values.solutionName, values.solutionStartup, values.solutionBuildBatch},
         Items());
+    if (!written) { ReportFailedSave(GetAncestor(Hwnd(), GA_ROOT), path, written); }
+    return written.done;
 }
 
 bool ProjectExplorer::CheckFile(const std::string& path) const { return kforge::CheckFile(Items(), path); }

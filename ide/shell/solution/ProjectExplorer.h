@@ -35,7 +35,8 @@ public:
 
     // Writes the solution file at path from the shared solution values and
     // the file items that have a path, in tree order.
-    void SaveSolution(const std::string& path);
+    // Writes the solution file; a failure is reported, naming path.
+    bool SaveSolution(const std::string& path);
     // True when a file item's trimmed tag equals the trimmed path (letter
     // case counts).
     bool CheckFile(const std::string& path) const;

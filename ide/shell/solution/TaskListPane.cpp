@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "AppPath.h"
+#include "Dialogs.h"
 #include "Gdi.h"
 #include "SolutionFile.h"
 #include "WindowText.h"
@@ -189,7 +190,8 @@ std::vector<std::string> TaskListPane::ItemsWithEdit(const std::string& text) co
 void TaskListPane::Write(const std::string& file, const std::vector<std::string>& tasks)
 {
     listFile_ = file;
-    kforge::SaveTasks(ini_, file, tasks);
+    const FileWrite written = kforge::SaveTasks(ini_, file, tasks);
+    if (!written) { ReportFailedSave(GetAncestor(Hwnd(), GA_ROOT), file, written); }
 }
 
 // Emptying the list commits an open edit, which saves to the file the list

@@ -154,7 +154,7 @@ void AddFileCommands(HostWindow& host, EditorSession& s)
     host.AddCommand("load",
                     [&s](const HostWindow::Words& args) { s.Doc().LoadFile(args.empty() ? "" : args[0]); });
     host.AddCommand("save", [&host, &s](const HostWindow::Words& args) {
-        host.Print(std::string("saved ") + (s.Doc().Editor()->SaveFile(Arg(args, 0), false) ? "1" : "0"));
+        host.Print(std::string("saved ") + (s.Doc().Editor()->SaveFile(Arg(args, 0), false).done ? "1" : "0"));
     });
     host.AddCommand("settext", [&s](const HostWindow::Words& args) {
         s.Doc().Editor()->SetText(args.empty() ? "" : Unescape(args[0]));

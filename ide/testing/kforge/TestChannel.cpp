@@ -190,7 +190,7 @@ void TestChannel::Run(const std::vector<std::string>& words, const std::string& 
          }},
         {"tab", 1,
          [](TestChannel& t, const Words& w, const std::string&) {
-             t.WriteScreenRect(DockProbe(t.main_.Dock()).TabRect(Number(w, 1), false));
+             t.WriteScreenRect(DockProbe(t.main_.Dock()).TabRect(Number(w, 1), Word(w, 2) == "close"));
          }},
         {"tab-scroll", 1,
          [](TestChannel& t, const Words& w, const std::string&) {

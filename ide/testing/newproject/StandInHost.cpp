@@ -147,13 +147,14 @@ void StandInHost::NewDocument(const std::string& path)
 }
 
 // Completes only for documents that allow it; an unnamed one gets a name.
-void StandInHost::SaveFile()
+bool StandInHost::SaveFile()
 {
     Call("SaveFile " + Id(active_));
     StandInDocument* d = Find(active_);
-    if (!d || !d->saveWorks) { return; }
+    if (!d || !d->saveWorks) { return true; }
     if (d->fileName.empty()) { d->fileName = "C:\\saved" + Id(d->id) + ".kln"; }
     d->changed = false;
+    return true;
 }
 
 void StandInHost::UpdateUI(bool projectTools) { Call(std::string("UpdateUI ") + (projectTools ? "1" : "0")); }

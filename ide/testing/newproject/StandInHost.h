@@ -57,7 +57,7 @@ public:
     void SetEditorText(int window, const std::string& text) override;
     bool SaveEditorText(int window, const std::string& path) override;
     void NewDocument(const std::string& path) override;
-    void SaveFile() override;
+    bool SaveFile() override;
     void UpdateUI(bool projectTools) override;
     void InitializeProject() override;
     void AddMruItem(const std::string& listKey, const std::string& text) override;

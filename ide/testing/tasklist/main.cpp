@@ -9,9 +9,11 @@
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
 {
+    // The values outlive the host window: the pane saves its tasks to the
+    // file they name when the window is destroyed.
+    kforge::ShellValues values;
     kforge::TestHostProgram program;
     if (!program.Ok()) { return 2; }
-    kforge::ShellValues values;
     kforge::AddTaskListCommands(program.Host(), values);
     return program.Run();
 }

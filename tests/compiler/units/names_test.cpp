@@ -4,7 +4,7 @@
 // lists are long enough to be indexed, and the index is small enough that
 // names share probe runs. A name group finds the earlier spelling of a name,
 // short or long; a set of fixed words finds each word in any case.
-#include "symbols.h"
+#include "named_list.h"
 
 #include <gtest/gtest.h>
 

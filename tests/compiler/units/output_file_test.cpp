@@ -25,9 +25,11 @@ std::string file_text(const std::string& path)
     return text.str();
 }
 
+// A file of each test's own: ctest runs the tests side by side.
 class OutputFile : public ::testing::Test {
 protected:
-    std::string path = ::testing::TempDir() + "output_file_test.cpp";
+    std::string path = ::testing::TempDir() + "output_file_test_" +
+                       ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".cpp";
     void TearDown() override { std::remove(path.c_str()); }
 };
 
