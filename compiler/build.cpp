@@ -1,6 +1,7 @@
 // build.cpp: the build that turns the generated C++ file into a library, a
 // program or a DLL with bcc32, tlib and ilink32.
 #include "build.h"
+#include "stop.h"
 #include "util.h"
 
 #include <spawn.h>
@@ -19,6 +20,32 @@ namespace {
 
 using command_line = std::vector<std::string>;
 
+// Starts a tool in a process group of its own, which a stopped run ends
+// with everything the tool started (stop.h); the tool begins with no
+// signal held back. Returns the error number of a failed start.
+int start_tool(const command_line& command, const std::string& folder, pid_t& pid)
+{
+    std::vector<char*> argv;
+    for (const std::string& word : command) argv.push_back(const_cast<char*>(word.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (!folder.empty()) posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK);
+    posix_spawnattr_setpgroup(&attributes, 0);
+    sigset_t none;
+    sigemptyset(&none);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    stop_signals_deferred deferred;
+    int error = posix_spawnp(&pid, argv[0], &actions, &attributes, argv.data(), environ);
+    if (!error) register_group(pid, started_group::tool);
+    posix_spawnattr_destroy(&attributes);
+    posix_spawn_file_actions_destroy(&actions);
+    return error;
+}
+
 // Runs one tool, found through PATH, in `folder` ("" for the current one),
 // with the compiler's own standard output and error and without a shell;
 // true when it exited with 0.
@@ -26,23 +53,17 @@ bool run_tool(const command_line& command, const std::string& folder)
 {
     std::cout.flush();
     std::fflush(stdout);
-    std::vector<char*> argv;
-    for (const std::string& word : command) argv.push_back(const_cast<char*>(word.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    if (!folder.empty()) posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
     pid_t pid;
-    int error = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (error) {
+    if (int error = start_tool(command, folder, pid)) {
         std::cerr << command[0] << ": " << std::strerror(error) << "\n";
         return false;
     }
     int status = 0;
-    while (waitpid(pid, &status, 0) < 0)
-        if (errno != EINTR) return false;
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    int waited;
+    while ((waited = waitpid(pid, &status, 0)) < 0 && errno == EINTR) {
+    }
+    unregister_group(pid);
+    return waited == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 command_line compile_command(const build_request& request)
@@ -93,8 +114,9 @@ std::vector<std::string> library_build_files(const std::string& m)
 }
 
 // After a failed tool the later tools are skipped, the intermediate files
-// are still removed, and a library's fresh module file goes too, so that
-// no later run takes the library for current.
+// are still removed, and a library's module file goes too, so that no later
+// run takes the library for current. (Its new module file is written only
+// after a build that succeeds.)
 void build(const build_request& request)
 {
     if (request.run_no_tool) return;
@@ -113,7 +135,7 @@ void build(const build_request& request)
     }
     remove_file(m + ".obj");
     if (failed_tool.empty()) return;
-    if (request.module_file_written) remove_file(m + ".kmd");
+    if (request.has_module_file) remove_file(m + ".kmd");
     throw tool_failure{failed_tool};
 }
 

@@ -21,7 +21,7 @@ struct build_request {
     build_target target = build_target::console_program;
     bool run_no_tool = false;     // INTERFACE without NOSKIP: nothing to build
     bool keep_source = false;     // INTERFACE: M.cpp is written by hand and never removed
-    bool module_file_written = false;  // -l: a failed tool removes the fresh M.kmd
+    bool has_module_file = false;  // -l: a failed tool removes M.kmd
     bool debug = false;           // the run-time's debug objects on the link line
     bool no_exceptions = false;   // -x
     std::string basedir;          // the tool chain's root, ending in '/'

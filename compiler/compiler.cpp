@@ -67,19 +67,22 @@ void compiler::compile(bool library, bool debug)
 {
     this->library = library;
     this->debug = debug;
-    std::string interface;
     // A module file that its importers could not read is an error of this
     // module, found at its end.
     try {
         translate_module(*this);
-        if (library) interface = module_file_text(this_module, loaded_modules);
+        if (library) module_file_text = kiln::module_file_text(this_module, loaded_modules);
     } catch (const char* message) {
         throw parse_error{message, this_module.name, lex.line, lex.column};
     } catch (const std::string& message) {
         throw parse_error{message, this_module.name, lex.line, lex.column};
     }
-    if (library) write_module_file(output_folder + this_module.name, interface);
     if (library || library_option) target = build_target::library;
+}
+
+void compiler::put_module_file_in_place() const
+{
+    if (library) write_module_file(output_folder + this_module.name, module_file_text);
 }
 
 build_request compiler::to_build() const
@@ -89,7 +92,7 @@ build_request compiler::to_build() const
     request.target = target;
     request.run_no_tool = abort_build;
     request.keep_source = interface_module;
-    request.module_file_written = library;
+    request.has_module_file = library;
     request.debug = debug;
     request.no_exceptions = run.no_exceptions;
     request.basedir = run.basedir;

@@ -116,12 +116,13 @@ struct expression {
     // prefix (a variable that is no array, container or property is then
     // its name alone); the first binary operator's source spelling (null
     // for none) and where the second operand's text begins in the
-    // expression's text; the last operand's source text ("…") when that
-    // operand is one string literal or string constant without a prefix.
+    // expression's text; where the last operand's source text ("…") lies
+    // in the expression's text when that operand is one string literal or
+    // string constant without a prefix (size 0 otherwise).
     symbol* first_named = nullptr;
     const char* first_operator = nullptr;
     size_t second_operand_at = 0;
-    std::string last_literal;
+    size_t literal_at = 0, literal_size = 0;
 };
 
 // ---------------------------------------------------------------------------
@@ -221,6 +222,7 @@ struct compiler {
     std::vector<module*> loaded_modules;     // entry 0 is &this_module
     std::vector<std::string> library_names;  // LIB expressions, first appearance, no duplicates
     std::string output_folder;               // where M.cpp and M.kmd go: "" or a folder ending in '/'
+    std::string module_file_text;            // -l: the M.kmd that put_module_file_in_place writes
     // What the build makes. During the translation, the program that OPTION
     // CONSOLE and OPTION DLL chose (console, windowed or DLL); at its end a
     // library instead when -l or OPTION LIBRARY asked for one.
@@ -253,6 +255,10 @@ struct compiler {
     compiler(const std::string& name, session& run, const std::string& module_name = "");
     ~compiler();
     void compile(bool library, bool debug);
+    // -l: writes M.kmd, once the build has made the library it describes (or
+    // at once under -p): a module file counts as current only when its
+    // library is complete, so that a build stopped half-way is done again.
+    void put_module_file_in_place() const;
     // What the build of the translated module needs (after compile).
     build_request to_build() const;
     const std::string& indent_text() const;  // "\n" + one TAB per indent level

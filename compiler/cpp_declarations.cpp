@@ -167,8 +167,9 @@ void emit_namespace_block(const module& m, std::ostream& out)
 void write_header(module& m, std::string file_name)
 {
     if (file_name.empty()) file_name = m.name + ".h";
-    std::ofstream out(host_path(file_name), std::ios::binary | std::ios::trunc);
-    if (!out) throw "Error opening header file";
+    whole_file_writer file(host_path(file_name));
+    if (!file.is_open()) throw "Error opening header file";
+    std::ostringstream out;
     emit_block_head(m, out);
     for (symbol* s : m.types) {
         if (!is_public(s)) continue;
@@ -176,8 +177,7 @@ void write_header(module& m, std::string file_name)
         emit_declaration(*s, out);
     }
     emit_identifiers(m, out);
-    out.close();
-    if (!out) throw "Error writing header file";
+    if (!file.finish(out.str())) throw "Error writing header file";
 }
 
 }  // namespace kiln

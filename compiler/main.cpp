@@ -3,6 +3,7 @@
 // reports either the time taken or the first error.
 #include "compiler.h"
 #include "cpp_declarations.h"
+#include "stop.h"
 
 #include <chrono>
 #include <cstdio>
@@ -115,7 +116,9 @@ void compile_and_build(run_settings& settings)
 {
     settings.run.basedir = base_folder();
     settings.run.rebuild_limit = rebuild_limit_from_environment();
-    std::unique_ptr<compiler> c(new compiler(enter_module_folder(settings.module_name), settings.run));
+    std::string module_name = enter_module_folder(settings.module_name);
+    hold_current_folder();
+    std::unique_ptr<compiler> c(new compiler(module_name, settings.run));
     settings.run.rebuild_stale_imports(*c, settings.debug);
     c->compile(settings.library, settings.debug);
     if (settings.header) write_header(c->this_module, "");
@@ -123,6 +126,7 @@ void compile_and_build(run_settings& settings)
         std::cout << "   Compiling...\n";
         build(c->to_build());
     }
+    c->put_module_file_in_place();
     c->output.close();
     c.release();
 }
@@ -159,4 +163,8 @@ int run_command_line(int argc, char** argv)
 
 }  // namespace kiln
 
-int main(int argc, char** argv) { return kiln::run_command_line(argc, argv); }
+int main(int argc, char** argv)
+{
+    kiln::stop_on_signals();
+    return kiln::run_command_line(argc, argv);
+}

@@ -496,11 +496,7 @@ std::string module_file_text(const module& m, const std::vector<module*>& loaded
 
 void write_module_file(const std::string& module_name, const std::string& text)
 {
-    std::ofstream file(host_path(module_name + ".kmd"), std::ios::binary | std::ios::trunc);
-    if (!file) throw "Error opening module file";
-    file.write(text.data(), std::streamsize(text.size()));
-    file.close();
-    if (!file) throw "Error writing module file";
+    write_whole_file(host_path(module_name + ".kmd"), text, "Error opening module file", "Error writing module file");
 }
 
 void read_module_file(std::istream& file, module& m, const module_file_context& context)

@@ -4,6 +4,7 @@
 // output in the planned order.
 #include "compiler.h"
 #include "rebuilds.h"
+#include "stop.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -33,6 +34,7 @@ void rebuild(const rebuild_job& job, const std::string& folder, session& run)
         nested.output_folder = folder;
         nested.compile(true, job.debug);
         build(nested.to_build());
+        nested.put_module_file_in_place();
     } catch (const char* message) {
         throw parse_error{message, job.importer, job.line, job.column};
     } catch (const std::string& message) {
@@ -62,28 +64,38 @@ class side_job {
 public:
     side_job(const rebuild_job& job, session& run) : job_(job)
     {
-        std::string pattern = ".kln-rebuild-" + capitalize(job.module) + ".XXXXXX";
-        if (!mkdtemp(&pattern[0])) throw "Error creating a build folder for module '" + job.module + "'";
-        scratch_ = fs::absolute(pattern);
+        std::string pattern = scratch_prefix + capitalize(job.module) + ".XXXXXX";
+        {
+            stop_signals_deferred deferred;
+            if (!mkdtemp(&pattern[0])) throw "Error creating a build folder for module '" + job.module + "'";
+            scratch_ = fs::absolute(pattern);
+            register_scratch_folder(scratch_);
+        }
         fs::create_directory(files());
         for (const std::string& name : library_build_files(capitalize(job.module))) seed(name);
         flush_output();
+        pid_t parent = getpid();
+        stop_signals_deferred deferred;
         pid_ = fork();
         if (pid_ < 0) throw "Error starting the rebuild of module '" + job.module + "'";
-        if (pid_ == 0) run_child(run);
+        if (pid_ == 0) run_child(parent, run);
         setpgid(pid_, pid_);
+        register_group(pid_, started_group::rebuild);
     }
 
+    // A job still running is stopped, and ends its tools before it ends.
     ~side_job()
     {
         if (pid_ > 0 && !finished_) {
-            kill(-pid_, SIGKILL);
+            kill(-pid_, SIGTERM);
             int status;
             while (waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
             }
         }
+        if (pid_ > 0) unregister_group(pid_);
         std::error_code ignored;
         fs::remove_all(scratch_, ignored);
+        unregister_scratch_folder(scratch_);
     }
 
     side_job(const side_job&) = delete;
@@ -97,17 +109,23 @@ public:
         succeeded_ = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     }
 
-    // Prints the job's output, moves its files into the current folder, and
-    // throws its error when it failed.
+    // Prints the job's output and removes the files its build removed. A job
+    // that succeeded then moves its files into the current folder, its
+    // module file last, which makes the library current; one that failed
+    // moves none and throws its error.
     void commit()
     {
         copy_to(scratch_ / "output", std::cout);
         copy_to(scratch_ / "errors", std::cerr);
+        std::string module_file = capitalize(job_.module) + ".kmd";
         for (const std::string& name : library_build_files(capitalize(job_.module)))
             if (!fs::exists(files() / name)) std::remove(name.c_str());
-        for (const fs::directory_entry& entry : fs::directory_iterator(files()))
-            fs::rename(entry.path(), entry.path().filename());
-        if (succeeded_) return;
+        if (succeeded_) {
+            for (const fs::directory_entry& entry : fs::directory_iterator(files()))
+                if (entry.path().filename() != module_file) fs::rename(entry.path(), entry.path().filename());
+            if (fs::exists(files() / module_file)) fs::rename(files() / module_file, module_file);
+            return;
+        }
         std::ifstream error_file(scratch_ / "error-line", std::ios::binary);
         std::string line;
         if (!std::getline(error_file, line)) line = "Error: internal compiler error";
@@ -133,9 +151,10 @@ private:
         fs::last_write_time(files() / name, fs::last_write_time(name));
     }
 
-    [[noreturn]] void run_child(session& run)
+    [[noreturn]] void run_child(pid_t parent, session& run)
     {
         setpgid(0, 0);
+        stop_with_parent(parent);
         redirect(STDOUT_FILENO, scratch_ / "output");
         redirect(STDERR_FILENO, scratch_ / "errors");
         int status = 0;

@@ -8,6 +8,9 @@ namespace kiln {
 
 struct session;
 
+// A side-by-side job's scratch folder in the current folder begins so.
+const char* const scratch_prefix = ".kln-rebuild-";
+
 // One stale or missing import to compile as a library and build.
 struct rebuild_job {
     std::string module;  // the spelling it is compiled under

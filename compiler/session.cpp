@@ -6,10 +6,14 @@
 #include "module_file.h"
 #include "rebuilds.h"
 
+#include <fcntl.h>
 #include <sched.h>
+#include <sys/file.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <filesystem>
 #include <cstring>
 #include <iostream>
 
@@ -315,6 +319,25 @@ void session::rebuild_stale_imports(const compiler& top, bool debug)
     // import does not matter to the plan.
     planner.plan_translation(t, scan_imports(source, t.module, false), chain);
     run_rebuilds(planner.jobs, rebuild_limit, *this);
+}
+
+// The lock is the folder's own (flock), so it leaves no file behind and is
+// let go when the run ends in any way. The side-by-side jobs share it.
+void hold_current_folder()
+{
+    int folder = open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) return;
+    if (flock(folder, LOCK_EX | LOCK_NB) != 0) {
+        std::cout << "   Waiting for another build in this folder to end...\n" << std::flush;
+        while (flock(folder, LOCK_EX) != 0 && errno == EINTR) {
+        }
+    }
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(".", ignored)) {
+        std::string name = entry.path().filename().string();
+        if (name.rfind(scratch_prefix, 0) == 0 || name.rfind(temporary_file_prefix, 0) == 0)
+            std::filesystem::remove_all(entry.path(), ignored);
+    }
 }
 
 int rebuild_limit_from_environment()

@@ -27,6 +27,12 @@ struct session {
     void rebuild_stale_imports(const compiler& top, bool debug);
 };
 
+// Holds the current folder for this run, so that two runs in one folder
+// build one after the other; a run that has to wait first prints so. Then
+// removes what a stopped run left there (scratch folders and temporary
+// files), which no other run can be using.
+void hold_current_folder();
+
 // KLN_JOBS: how many rebuilds may run side by side; when it is not a
 // positive number, the count of cores this process may run on.
 int rebuild_limit_from_environment();

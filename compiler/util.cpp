@@ -1,6 +1,7 @@
 // util.cpp: file-name and string helpers, and the mapping of
 // the compiler's file names onto the host file system.
 #include "util.h"
+#include "stop.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -8,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -179,6 +181,115 @@ void name_group::add(const std::string& name)
         set_.insert(name);
 }
 
+// --- files written whole -----------------------------------------------------------
+
+namespace {
+
+// The file a name stands for: a link's target when it resolves.
+std::string file_behind(const std::string& path)
+{
+    struct stat status;
+    if (lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return path;
+    char* resolved = realpath(path.c_str(), nullptr);
+    if (!resolved) return path;
+    std::string target = resolved;
+    std::free(resolved);
+    return target;
+}
+
+bool has_type(const std::string& path, mode_t type)
+{
+    struct stat status;
+    return stat(path.c_str(), &status) == 0 && (status.st_mode & S_IFMT) == type;
+}
+
+bool is_device_or_pipe(const std::string& path)
+{
+    return has_type(path, S_IFCHR) || has_type(path, S_IFBLK) || has_type(path, S_IFIFO);
+}
+
+// A new temporary file beside `target`, created with the permissions a new
+// file gets; its name goes into `name`. -1 when it cannot be created.
+int create_temporary_beside(const std::string& target, std::string& name)
+{
+    static unsigned counter = 0;
+    size_t slash = target.rfind('/');
+    std::string folder = slash == std::string::npos ? "" : target.substr(0, slash + 1);
+    std::string base = target.substr(folder.size());
+    for (;;) {
+        name = folder + temporary_file_prefix + base + "." + std::to_string(getpid()) + "." + std::to_string(counter++);
+        int descriptor = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (descriptor >= 0 || errno != EEXIST) return descriptor;
+    }
+}
+
+bool write_all(int descriptor, std::string_view text)
+{
+    while (!text.empty()) {
+        ssize_t written = ::write(descriptor, text.data(), text.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        text.remove_prefix(size_t(written));
+    }
+    return true;
+}
+
+}  // namespace
+
+// The temporary file is registered before it exists, so that a stop at any
+// moment removes it.
+whole_file_writer::whole_file_writer(const std::string& path) : target_(file_behind(path))
+{
+    if (has_type(target_, S_IFDIR)) return;
+    if (is_device_or_pipe(target_)) {
+        descriptor_ = ::open(target_.c_str(), O_WRONLY | O_CLOEXEC);
+        return;
+    }
+    stop_signals_deferred deferred;
+    descriptor_ = create_temporary_beside(target_, temporary_);
+    if (descriptor_ >= 0)
+        register_temporary_file(temporary_);
+    else
+        temporary_.clear();
+}
+
+whole_file_writer::~whole_file_writer() { discard(); }
+
+void whole_file_writer::discard()
+{
+    if (descriptor_ >= 0) ::close(descriptor_);
+    descriptor_ = -1;
+    if (temporary_.empty()) return;
+    unlink(temporary_.c_str());
+    unregister_temporary_file(temporary_);
+    temporary_.clear();
+}
+
+bool whole_file_writer::finish(std::string_view text)
+{
+    if (descriptor_ < 0) return false;
+    bool written = write_all(descriptor_, text);
+    written = ::close(descriptor_) == 0 && written;
+    descriptor_ = -1;
+    if (written && !temporary_.empty()) {
+        written = std::rename(temporary_.c_str(), target_.c_str()) == 0;
+        if (written) {
+            unregister_temporary_file(temporary_);
+            temporary_.clear();
+        }
+    }
+    discard();
+    return written;
+}
+
+void write_whole_file(const std::string& path, std::string_view text, const char* open_error,
+                      const char* write_error)
+{
+    whole_file_writer file(path);
+    if (!file.is_open()) throw open_error;
+    if (!file.finish(text)) throw write_error;
+}
+
 // --- texts and the generated C++ file ---------------------------------------------
 
 // The text lives in one block that grows by doubling (realloc, which moves
@@ -270,13 +381,10 @@ void output_file::open(const std::string& path)
 {
     clear();
     write_file();
-    int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
-    if (descriptor < 0) {
-        setstate(std::ios::failbit);
-        return;
-    }
-    ::close(descriptor);
-    path_ = path;
+    file_.reset(new whole_file_writer(path));
+    if (file_->is_open()) return;
+    file_.reset();
+    setstate(std::ios::failbit);
 }
 
 void output_file::close()
@@ -284,18 +392,15 @@ void output_file::close()
     if (!write_file()) setstate(std::ios::badbit);
 }
 
-// Writes the whole text over the open file, and empties the text. False
-// when a write or the close failed.
+// Writes the whole text as the open file, and empties the text. False
+// when the write failed.
 bool output_file::write_file()
 {
-    if (path_.empty()) return true;
-    std::FILE* file = std::fopen(path_.c_str(), "wb");
-    path_.clear();
-    size_t length = buffer_.length();
-    bool written = file && std::fwrite(buffer_.text(), 1, length, file) == length;
+    if (!file_) return true;
+    bool written = file_->finish(view());
+    file_.reset();
     buffer_.clear();
-    if (!file) return false;
-    return std::fclose(file) == 0 && written;
+    return written;
 }
 
 text_stream& operator<<(text_stream& out, int value)

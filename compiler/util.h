@@ -69,6 +69,34 @@ std::string host_path(const std::string& path);
 // ignoring case, otherwise the exact name.
 std::string find_module_file(const std::string& path);
 
+// A file written whole: the text goes to a temporary file beside it
+// (".kln-write-<name>.<process>.<n>"), which then takes its place, so that
+// a write that fails or is stopped leaves the old file or none, never a
+// part. A name that is a device or a pipe ("nul", a link to /dev/full) is
+// written in place; a link to a file has that file replaced.
+const char* const temporary_file_prefix = ".kln-write-";
+class whole_file_writer {
+public:
+    explicit whole_file_writer(const std::string& path);  // the host path of the file
+    ~whole_file_writer();                                  // unfinished: the old file stays
+    whole_file_writer(const whole_file_writer&) = delete;
+    whole_file_writer& operator=(const whole_file_writer&) = delete;
+    bool is_open() const { return descriptor_ >= 0; }  // false: the file cannot be created
+    // Writes the text and puts the file in place; false when that failed.
+    bool finish(std::string_view text);
+
+private:
+    void discard();
+    std::string target_;     // the file replaced
+    std::string temporary_;  // "" when written in place
+    int descriptor_ = -1;
+};
+
+// Writes a file whole; throws `open_error` when it cannot be created and
+// `write_error` when the text cannot be written.
+void write_whole_file(const std::string& path, std::string_view text, const char* open_error,
+                      const char* write_error);
+
 // A C++ text gathered in memory. The translators write it in many short
 // pieces, which costs a fraction of a string stream's work per piece.
 // Texts, characters and ints written to a text_stream itself (not through
@@ -135,10 +163,10 @@ private:
 };
 
 // The generated C++ file: its text gathered in memory, and close() writes
-// it at once. open() only checks that the file can be written, and the
-// destructor drops the text: a failed translation leaves an existing file
-// as it was (such as the hand-written M.cpp of an INTERFACE NOSKIP module
-// whose INTERFACE word is not the first token).
+// it whole at once. open() only checks that the file can be written, and
+// the destructor drops the text: a failed translation leaves an existing
+// file as it was (such as the hand-written M.cpp of an INTERFACE NOSKIP
+// module whose INTERFACE word is not the first token).
 class output_file : public text_stream {
 public:
     output_file();
@@ -147,7 +175,7 @@ public:
 
 private:
     bool write_file();
-    std::string path_;  // the open file, or "" when none is open
+    std::unique_ptr<whole_file_writer> file_;  // the open file, or null when none is open
 };
 
 inline text_stream& operator<<(text_stream& out, const char* text) { return out.write_text(text, std::strlen(text)); }
