@@ -116,12 +116,13 @@ struct expression {
     // prefix (a variable that is no array, container or property is then
     // its name alone); the first binary operator's source spelling (null
     // for none) and where the second operand's text begins in the
-    // expression's text; the last operand's source text ("…") when that
-    // operand is one string literal or string constant without a prefix.
+    // expression's text; where the last operand's source text ("…") lies
+    // in the expression's text when that operand is one string literal or
+    // string constant without a prefix (size 0 otherwise).
     symbol* first_named = nullptr;
     const char* first_operator = nullptr;
     size_t second_operand_at = 0;
-    std::string last_literal;
+    size_t literal_at = 0, literal_size = 0;
 };
 
 // ---------------------------------------------------------------------------

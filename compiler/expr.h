@@ -26,7 +26,10 @@ struct state {
     cpp_level loosest = cpp_level::none;  // the loosest binary operator written at this level
     int operators = 0;                    // the binary operators written at this level
     bool prefixed = false;                // the operand has a prefix operator
-    std::string literal = {};             // the operand's text when it is a string literal or constant
+    size_t start = out.view().size();     // where the expression's text begins in out
+    // Where the operand's string literal or string constant ("…") lies in
+    // the expression's text; size 0 for an operand that is none.
+    size_t literal_at = 0, literal_size = 0;
     // For the result's description of the operands (see `expression`).
     symbol* first_named = nullptr;
     const char* first_operator = nullptr;
@@ -36,6 +39,15 @@ struct state {
     bool stopped = false;
     expression::form stopped_as = expression::form::not_target;
 
+    // The length of the expression's text so far.
+    size_t written() const { return out.view().size() - start; }
+    // Writes the text of a string literal or constant, noting where it lies.
+    void write_literal(std::string_view text)
+    {
+        literal_at = written();
+        literal_size = text.size();
+        out << text;
+    }
     // The one call whose arguments may follow without parentheses: the
     // statement target's own operand.
     bool statement_form() const { return req.want_lvalue && !req.bare_lvalue; }

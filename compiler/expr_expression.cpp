@@ -62,8 +62,9 @@ void translate_literal(state& st)
     if (is_number) {
         st.out << c.lex.text;
     } else {
-        st.out << "string(" << c.lex.text << ")";
-        st.literal = c.lex.text;
+        st.out << "string(";
+        st.write_literal(c.lex.text);
+        st.out << ")";
     }
     st.type = c.literal_type(is_number);
     c.next();
@@ -196,8 +197,9 @@ void translate_constant(state& st, constant_symbol* k, bool after_minus)
     }
     const std::string& value = k->value;
     if (k->is_string) {
-        st.out << "string(" << value << ")";
-        st.literal = value;
+        st.out << "string(";
+        st.write_literal(value);
+        st.out << ")";
     } else if (after_minus && !value.empty() && value[0] == '-') {
         st.out << "(" << value << ")";  // not "--5"
     } else {
@@ -288,7 +290,7 @@ const char* read_prefix(compiler& c)
 void translate_prefixed_operand(state& st)
 {
     st.current = nullptr;
-    st.literal.clear();
+    st.literal_size = 0;
     // After "Module." only the member's name may follow.
     const char* prefix = st.first_module ? "" : read_prefix(st.c);
     st.prefixed = *prefix;
@@ -410,11 +412,10 @@ expression translate_expression(compiler& c, const expression_request& request, 
 {
     depth_guard guard(c.expression_depth, max_nesting, "expression too deeply nested");
     expr::state st{c, out, request};
-    size_t start = out.view().size();
     for (bool first = true;; first = false) {
         if (!first) {
             out << ' ';
-            if (st.operators == 1) st.second_operand_at = out.view().size() - start;
+            if (st.operators == 1) st.second_operand_at = st.written();
         }
         translate_prefixed_operand(st);
         if (first && !st.prefixed) st.first_named = st.current;
@@ -429,7 +430,10 @@ expression translate_expression(compiler& c, const expression_request& request, 
     result.first_named = st.first_named;
     result.first_operator = st.first_operator;
     result.second_operand_at = st.second_operand_at;
-    if (!st.prefixed) result.last_literal = std::move(st.literal);
+    if (!st.prefixed) {
+        result.literal_at = st.literal_at;
+        result.literal_size = st.literal_size;
+    }
     return result;
 }
 

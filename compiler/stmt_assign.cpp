@@ -115,12 +115,12 @@ void translate_string_assignment(compiler& c, const expression& target)
     bool appends = !assigns || (value.operators == 1 && value.first_named == target.named &&
                                 std::strcmp(value.first_operator, "+") == 0);
     std::string_view appended = value_text.view();
-    if (assigns && appends) appended.remove_prefix(value.second_operand_at);
-    bool lone_literal = !value.last_literal.empty() && (assigns || value.operators == 0);
+    bool lone_literal = value.literal_size != 0 && (assigns || value.operators == 0);
     if (appends && lone_literal) {
-        c.output << " += " << value.last_literal << ";";
+        c.output << " += " << appended.substr(value.literal_at, value.literal_size) << ";";
         return;
     }
+    if (assigns && appends) appended.remove_prefix(value.second_operand_at);
     open_value(c, appends ? "+=" : "=", target);
     c.output << appended;
     close_value(c);

@@ -608,6 +608,7 @@ bool CodeEdit::Notify(int code) { return events_ && events_->OnNotify(code); }
 void CodeEdit::ReportChange()
 {
     changedSinceReport_ = true;
+    ++textVersion_;
     if (events_ && !quiet_) { events_->OnChange(); }
 }
 

@@ -60,6 +60,9 @@ public:
 
     // Text and files.
     std::string Text() const;
+    // Grows with every change of the text, a load included: while it stays
+    // the same, so does the text.
+    unsigned TextVersion() const { return textVersion_; }
     void SetText(const std::string& text);
     bool OpenFile(const std::string& path);
     FileWrite SaveFile(const std::string& path, bool unused = false) const;
@@ -185,6 +188,7 @@ private:
     // last report.
     int quiet_ = 0;
     bool changedSinceReport_ = false;
+    unsigned textVersion_ = 0;
     sptr_t reportedAnchor_ = -1;
     sptr_t reportedCaret_ = -1;
     bool tipRequested_ = false;

@@ -374,14 +374,25 @@ std::string EditorDoc::OnCodeListHover(CodeList& list)
 
 // ---- procedure navigator
 
+// The text is scanned and the lists filled again only when the text changed
+// since the last scan; otherwise the lists hold what a scan would put there
+// and only the preselection follows the caret.
 void EditorDoc::BuildProcList()
 {
     updating_ = true;
+    const int caretLine = editor_.GetSel(true).startLine;
+    if (procScan_ && procScan_->textVersion == editor_.TextVersion()) {
+        SendMessageA(combo1_, CB_SETCURSEL, 0, 0);
+        const int preselect = PreselectLine(procScan_->entries, procScan_->lineCount, caretLine);
+        SendMessageA(combo2_, CB_SETCURSEL, static_cast<WPARAM>(std::max(preselect, 0)), 0);
+        updating_ = false;
+        return;
+    }
     LockWindowUpdate(combo2_);
     const std::string text = editor_.Text();
-    const std::vector<ProcEntry> entries = ScanProcedures(text);
-    const int lineCount = static_cast<int>(SplitCrLfLines(text).size());
-    const int caretLine = editor_.GetSel(true).startLine;
+    procScan_ = ProcScan{editor_.TextVersion(), ScanProcedures(text), static_cast<int>(SplitCrLfLines(text).size())};
+    const std::vector<ProcEntry>& entries = procScan_->entries;
+    const int lineCount = procScan_->lineCount;
     SendMessageA(combo1_, CB_RESETCONTENT, 0, 0);
     SendMessageA(combo2_, CB_RESETCONTENT, 0, 0);
     SendMessageA(combo1_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("(General)"));

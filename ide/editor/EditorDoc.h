@@ -9,13 +9,16 @@
 
 #include <commctrl.h>
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "CodeEdit.h"
 #include "FlatCtl.h"
 #include "ICodeEditEvents.h"
 #include "IDocument.h"
 #include "IDocumentHost.h"
+#include "ProcScanner.h"
 #include "SyntaxDef.h"
 #include "Window.h"
 
@@ -60,7 +63,7 @@ public:
     std::string ModuleName() const { return moduleName_; }
     std::string CurrentPosition() const;
     // "Position : " and the caret's line and column, each counted from 1.
-    std::string PositionStatus() const;
+    std::string PositionStatus() const override;
     std::string CurrentLine() const;
     std::string Tag() const { return tag_; }
     void SetTag(const std::string& tag) { tag_ = tag; }
@@ -129,6 +132,13 @@ private:
     int lastCaretLine_ = 0;
     bool updating_ = false;
     bool procListArmed_ = false;
+    // The navigator's last scan, kept while the text stays the same.
+    struct ProcScan {
+        unsigned textVersion = 0;
+        std::vector<ProcEntry> entries;
+        int lineCount = 0;
+    };
+    std::optional<ProcScan> procScan_;
 };
 
 }  // namespace kforge

@@ -46,6 +46,10 @@ public:
     virtual bool CanCut() const = 0;
     virtual bool CanPaste() const = 0;
     virtual bool CanDelete() const = 0;
+
+    // "Position : " and the caret's line and column for the status strip;
+    // empty for a document without a caret.
+    virtual std::string PositionStatus() const { return std::string(); }
 };
 
 }  // namespace kforge

@@ -1,19 +1,23 @@
-// runner [--path FOLDER] [--in FOLDER] run|kill COMMAND-LINE
+// runner [--no-console] [--path FOLDER] [--in FOLDER] run|kill COMMAND-LINE
 //
 // Starts COMMAND-LINE the way the IDE's command runner starts a tool: its
 // output on an inheritable pipe, no input and a null error handle, hidden,
 // handles inherited. Prints what the pipe gave, then:
 //   run   reads until the pipe closes and prints "[exit N]", the process's
 //         exit code;
-//   kill  reads the first line, terminates the process, prints
-//         "[terminated]", then reads on and prints "[pipe closed]" when the
-//         pipe closes.
+//   kill  reads the first line, prints "[console host]" when a console
+//         host process runs for the process, terminates the process,
+//         prints "[terminated]", then reads on and prints "[pipe closed]"
+//         when the pipe closes.
+// --no-console gives up the runner's console first, so that it starts the
+// command as the IDE does, from a windowed program without a console;
 // --path puts FOLDER first on the Windows PATH before the start, so that a
 // bare program name can be found there; --in makes FOLDER the current
 // folder, as the IDE does before a build step. "[not started N]" reports a
 // CreateProcessA failure with GetLastError. The output is binary: the
 // child's bytes unchanged, the runner's own lines ending in LF.
 #include <windows.h>
+#include <tlhelp32.h>
 
 #include <fcntl.h>
 #include <io.h>
@@ -28,6 +32,7 @@ constexpr DWORD kStartFlags = 0x00100101;
 
 struct Child {
     HANDLE process = nullptr;
+    DWORD id = 0;
     HANDLE output = nullptr;  // the pipe's read end
 };
 
@@ -58,6 +63,7 @@ bool Start(const std::string& commandLine, Child& child)
     }
     CloseHandle(info.hThread);
     child.process = info.hProcess;
+    child.id = info.dwProcessId;
     child.output = readEnd;
     return true;
 }
@@ -90,11 +96,26 @@ int Run(const Child& child)
     return 0;
 }
 
+// Whether a console host process started by the process runs.
+bool HasConsoleHost(DWORD processId)
+{
+    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    if (snapshot == INVALID_HANDLE_VALUE) return false;
+    PROCESSENTRY32W entry{};
+    entry.dwSize = sizeof entry;
+    bool found = false;
+    for (BOOL more = Process32FirstW(snapshot, &entry); more && !found; more = Process32NextW(snapshot, &entry))
+        found = entry.th32ParentProcessID == processId && _wcsicmp(entry.szExeFile, L"conhost.exe") == 0;
+    CloseHandle(snapshot);
+    return found;
+}
+
 int Kill(const Child& child)
 {
     std::string text;
     while (text.find('\n') == std::string::npos && ReadChunk(child.output, text)) {}
     PrintOutput(text);
+    if (HasConsoleHost(child.id)) std::printf("[console host]\n");
     std::fflush(stdout);
     TerminateProcess(child.process, 9);
     if (WaitForSingleObject(child.process, 20000) == WAIT_OBJECT_0) std::printf("[terminated]\n");
@@ -116,7 +137,7 @@ void PrependToPath(const char* folder)
 
 int Usage()
 {
-    std::fprintf(stderr, "usage: runner [--path FOLDER] [--in FOLDER] run|kill COMMAND-LINE\n");
+    std::fprintf(stderr, "usage: runner [--no-console] [--path FOLDER] [--in FOLDER] run|kill COMMAND-LINE\n");
     return 2;
 }
 
@@ -126,6 +147,10 @@ int main(int argc, char** argv)
 {
     _setmode(_fileno(stdout), _O_BINARY);  // the child's bytes as they came
     int next = 1;
+    if (next < argc && std::strcmp(argv[next], "--no-console") == 0) {
+        FreeConsole();
+        ++next;
+    }
     if (next + 1 < argc && std::strcmp(argv[next], "--path") == 0) {
         PrependToPath(argv[next + 1]);
         next += 2;

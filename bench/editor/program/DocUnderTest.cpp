@@ -24,6 +24,8 @@ void DocUnderTest::PutCaretAtLineEnd(int line)
     doc_->Editor()->SetSel(Range{line, end, line, end}, true);
 }
 
+int DocUnderTest::CaretLine() const { return doc_->Editor()->GetSel(true).startLine; }
+
 std::string DocUnderTest::Line(int line) const { return doc_->Editor()->GetLine(line); }
 
 // The module begins with a comment, and every line on screen is coloured.

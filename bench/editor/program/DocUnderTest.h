@@ -19,6 +19,7 @@ public:
     long TextLength() const override;
     int LineCount() const override;
     void PutCaretAtLineEnd(int line) override;
+    int CaretLine() const override;
     std::string Line(int line) const override;
     std::string ScreenFault() const override;
 

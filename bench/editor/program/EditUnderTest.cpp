@@ -44,6 +44,11 @@ void EditUnderTest::PutCaretAtLineEnd(int line)
     SendMessageA(edit_, EM_SCROLLCARET, 0, 0);
 }
 
+int EditUnderTest::CaretLine() const
+{
+    return static_cast<int>(SendMessageA(edit_, EM_LINEFROMCHAR, static_cast<WPARAM>(-1), 0));
+}
+
 std::string EditUnderTest::Line(int line) const
 {
     const LRESULT start = SendMessageA(edit_, EM_LINEINDEX, line, 0);

@@ -76,6 +76,19 @@ double TimeKeystroke(BenchFrame& frame, TextUnderTest& text, const char* name, i
     return ms;
 }
 
+// Milliseconds from a Down key press to the end of the messages it causes,
+// the caret then on the next line.
+double TimeCaretMove(BenchFrame& frame, TextUnderTest& text, const char* name)
+{
+    Focus(frame, text, name);
+    const int line = text.CaretLine();
+    Stopwatch clock;
+    Require(PressKey(VK_DOWN), "the key press was not taken");
+    Require(RunUntilIdle([&] { return text.CaretLine() == line + 1; }, kKeyTimeoutMs),
+            std::string(name) + ": the caret did not move down in time");
+    return clock.Milliseconds();
+}
+
 std::string Seconds(double ms) { return Fixed(ms / 1000, 3) + " s"; }
 
 std::string Ms(double ms) { return Fixed(ms, 1) + " ms"; }
@@ -127,6 +140,30 @@ std::string RunKeyBench(BenchFrame& frame, const std::string& path, int line, in
            (d.worst < kKeyGoalMs ? " (goal every keystroke under 16 ms: met)"
                                  : " (goal every keystroke under 16 ms: missed)") +
            "  [line " + std::to_string(line + 1) + ", " + std::to_string(keys) + " keystrokes each]";
+}
+
+std::string RunCaretBench(BenchFrame& frame, const std::string& path, int line, int moves)
+{
+    EditUnderTest edit;
+    DocUnderTest doc(frame);
+    Require(edit.Open(frame.Hwnd(), frame.TextArea(0, 2), path), "the EDIT control did not open " + path);
+    Require(doc.Open(frame.Hwnd(), frame.TextArea(1, 2), path), "the editor document did not open " + path);
+    Require(line + moves < edit.LineCount() && line + moves < doc.LineCount(),
+            "the file has no line " + std::to_string(line + moves + 1));
+    edit.PutCaretAtLineEnd(line);
+    doc.PutCaretAtLineEnd(line);
+    Require(RunUntilIdle(kOpenTimeoutMs), "the windows did not settle after opening the file");
+    std::vector<double> editTimes, docTimes;
+    for (int move = 0; move < moves; ++move) {
+        editTimes.push_back(TimeCaretMove(frame, edit, "the EDIT control"));
+        docTimes.push_back(TimeCaretMove(frame, doc, "the editor document"));
+    }
+    const Figures e = Summarize(editTimes), d = Summarize(docTimes);
+    return "editor-caret: EDIT median " + Ms(e.median) + " worst " + Ms(e.worst) + "  EditorDoc median " +
+           Ms(d.median) + " worst " + Ms(d.worst) + "  EditorDoc/EDIT " +
+           Fixed(Ratio(d.median, e.median), 2) +
+           (d.worst < kKeyGoalMs ? " (goal every move under 16 ms: met)" : " (goal every move under 16 ms: missed)") +
+           "  [from line " + std::to_string(line + 1) + ", " + std::to_string(moves) + " moves each]";
 }
 
 }  // namespace kforge

@@ -21,4 +21,10 @@ std::string RunOpenBench(BenchFrame& frame, const std::string& path, int runs);
 // keystroke meets the same line.
 std::string RunKeyBench(BenchFrame& frame, const std::string& path, int line, int keys);
 
+// The caret moved one line down with a real Down key press, from the
+// 0-based `line` on, to the end of the paint and of what the document does
+// after the move (the procedure navigator follows the caret), `moves` times
+// in each window, alternately.
+std::string RunCaretBench(BenchFrame& frame, const std::string& path, int line, int moves);
+
 }  // namespace kforge

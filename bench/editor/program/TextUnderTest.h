@@ -22,6 +22,8 @@ public:
     virtual int LineCount() const = 0;
     // Puts the caret at the end of a 0-based line and scrolls it into view.
     virtual void PutCaretAtLineEnd(int line) = 0;
+    // The caret's 0-based line.
+    virtual int CaretLine() const = 0;
     virtual std::string Line(int line) const = 0;
     // Why the first painted screen is not what the file should show, or ""
     // when it is.

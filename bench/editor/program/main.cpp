@@ -2,6 +2,7 @@
 // bench/editor/run. Prints one line of figures:
 //   kforge-editorbench open FILE RUNS        opening FILE to the first paint
 //   kforge-editorbench keys FILE LINE KEYS   keystrokes at the end of LINE (1-based)
+//   kforge-editorbench caret FILE LINE MOVES the caret moved down from LINE (1-based)
 // A run that cannot measure prints "error: ..." and ends with status 1;
 // bad arguments end with status 2.
 #include <windows.h>
@@ -22,7 +23,7 @@ constexpr int kFrameWidth = 1260, kFrameHeight = 980;
 
 int Usage()
 {
-    std::fprintf(stderr, "usage: kforge-editorbench open FILE RUNS | keys FILE LINE KEYS\n");
+    std::fprintf(stderr, "usage: kforge-editorbench open FILE RUNS | keys FILE LINE KEYS | caret FILE LINE MOVES\n");
     return 2;
 }
 
@@ -42,6 +43,9 @@ std::string Run(kforge::BenchFrame& frame, int argc, char** argv)
     }
     if (mode == "keys" && argc == 5 && Positive(argv[3]) && Positive(argv[4])) {
         return kforge::RunKeyBench(frame, argv[2], Positive(argv[3]) - 1, Positive(argv[4]));
+    }
+    if (mode == "caret" && argc == 5 && Positive(argv[3]) && Positive(argv[4])) {
+        return kforge::RunCaretBench(frame, argv[2], Positive(argv[3]) - 1, Positive(argv[4]));
     }
     return "";
 }

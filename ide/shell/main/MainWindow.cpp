@@ -507,6 +507,9 @@ void MainWindow::OnDocumentActivated(DocWindow& window)
     if (!window.IsPane() && window.Form()) {
         SetFocus(window.Form()->Hwnd());
         UpdateUI(false);
+        // The status shows the caret of the document now in front.
+        const std::string position = window.Form()->PositionStatus();
+        if (!position.empty()) { SetStatus1(position); }
     }
     if (!LetMessagesRun() || window.Index() == 0) { return; }
     const int index = window.Index();
