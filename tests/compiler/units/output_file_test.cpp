@@ -3,7 +3,7 @@
 // a caller that swaps in its own buffer gets every piece written meanwhile;
 // the file is written at close and left as it was when nothing is closed.
 // A text_stream gathers its text the same way; number_of reads what strtod reads.
-#include "util.h"
+#include "text_stream.h"
 
 #include <gtest/gtest.h>
 
