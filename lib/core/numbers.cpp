@@ -1,9 +1,8 @@
-// Number grammar, number text, 32-bit wrapping and the variant operations
-// that are not inline.
+// Number grammar, 32-bit wrapping and the variant operations that are not
+// inline.
 #include "runtime.h"
 
 #include <math.h>
-#include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 
@@ -57,13 +56,6 @@ double __parse_number(const char* text, int length)
         if (exponent > 0) i = j + exponent;
     }
     return read_checked(text + start, i - start);
-}
-
-string __format_number(double d)
-{
-    char buffer[260];
-    int n = __mingw_snprintf(buffer, sizeof buffer, "%.16g", d);
-    return string(buffer, n < 0 ? 0 : n);
 }
 
 unsigned __wrap32(double d)
