@@ -24,7 +24,10 @@
 //   module_file.cpp the .kmd writer and reader [module_file.h]
 //   loader.cpp      finding and reading the module files of imports [loader.h]
 //   build.cpp       bcc32, tlib and ilink32, from a build request [build.h]
-//   util.cpp        names ignoring case, file names, the output file [util.h]
+//   names.cpp       names ignoring case, their hashes, word tables [names.h]
+//   text_stream.cpp numbers as texts, the C++ text and output file [text_stream.h]
+//   host_files.cpp  file names on the host, files written whole [host_files.h]
+//   version.h       the version
 //
 // Errors are thrown values: a translator throws a message as a `const char*`
 // or a std::string; `compiler::compile` turns it into a positioned
@@ -34,12 +37,15 @@
 #pragma once
 
 #include "build.h"
+#include "host_files.h"
 #include "lexer.h"
 #include "loader.h"
 #include "session.h"
 #include "symbols.h"
 
+#include <fstream>
 #include <map>
+#include <memory>
 #include <set>
 
 namespace kiln {
