@@ -225,6 +225,12 @@ void TestChannel::Run(const std::vector<std::string>& words, const std::string& 
          [](TestChannel& t, const Words& w, const std::string&) {
              if (!t.KeysAfterPoll(Words(w.begin() + 1, w.end()))) { t.channel_.WriteResult("keys not sent"); }
          }},
+        {"frame", 1,
+         [](TestChannel& t, const Words&, const std::string&) {
+             RECT rect{};
+             GetWindowRect(t.main_.Hwnd(), &rect);
+             t.WriteScreenRect(rect);
+         }},
         {"capture", 1, [](TestChannel& t, const Words&, const std::string&) { t.WriteCapture(); }},
         {"release-after-poll", 1,
          [](TestChannel& t, const Words&, const std::string&) {
