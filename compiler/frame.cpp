@@ -27,11 +27,17 @@ void translate_declare(compiler& c, visibility_level visibility)
     }
 }
 
-// Each translator starts on its word and returns on the token after its
-// declaration.
-void translate_declaration(compiler& c, visibility_level visibility)
+// A declaration, after its visibility word if it has one. Each translator
+// starts on its word and returns on the token after its declaration.
+void translate_declaration(compiler& c)
 {
+    visibility_level visibility = vis_private;
     const outer_word* word = find_outer_word(c.lex.text);
+    if (word && (*word == outer_word::kw_public || *word == outer_word::kw_private)) {
+        visibility = *word == outer_word::kw_public ? vis_public : vis_private;
+        c.next();
+        word = find_outer_word(c.lex.text);
+    }
     if (!word) {
         if (c.lex.kind != token_kind::end_of_statement)
             translate_dim(c, visibility);  // a declaration without DIM
@@ -61,14 +67,6 @@ void translate_declaration(compiler& c, visibility_level visibility)
     }
 }
 
-visibility_level read_visibility(compiler& c)
-{
-    const outer_word* word = find_outer_word(c.lex.text);
-    if (!word || (*word != outer_word::kw_public && *word != outer_word::kw_private)) return vis_private;
-    c.next();
-    return *word == outer_word::kw_public ? vis_public : vis_private;
-}
-
 void open_output(compiler& c, const std::string& path)
 {
     c.output.open(path);
@@ -96,7 +94,7 @@ void translate_declarations(compiler& c)
 {
     while (!(c.lex.kind == token_kind::end_of_statement && c.lex.at_eof())) {
         if (c.lex.kind != token_kind::end_of_statement) {
-            translate_declaration(c, read_visibility(c));
+            translate_declaration(c);
             c.expect_end_of_statement();
         }
         c.output << c.indent_text();
