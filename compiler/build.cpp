@@ -2,7 +2,7 @@
 // program or a DLL with bcc32, tlib and ilink32.
 #include "build.h"
 #include "stop.h"
-#include "util.h"
+#include "host_files.h"
 
 #include <spawn.h>
 #include <sys/wait.h>

@@ -13,6 +13,8 @@
 #include "cpp_declarations.h"
 #include "stmt.h"
 
+#include <sstream>
+
 namespace kiln {
 
 namespace {

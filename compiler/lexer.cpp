@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <istream>
 #include <vector>
 
 namespace kiln {

@@ -2,7 +2,11 @@
 // language (lexer.cpp).
 #pragma once
 
-#include "util.h"
+#include "names.h"
+
+#include <iosfwd>
+#include <string>
+#include <string_view>
 
 namespace kiln {
 

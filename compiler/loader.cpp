@@ -5,6 +5,7 @@
 
 #include <sys/stat.h>
 
+#include <fstream>
 #include <memory>
 
 namespace kiln {
@@ -20,11 +21,24 @@ bool older_than(const std::string& older, const std::string& newer)
     return a.st_mtim.tv_nsec < b.st_mtim.tv_nsec;
 }
 
+std::vector<std::string> modules_being_built;
+
 }  // namespace
+
+void find_modules_being_built_in(const std::vector<std::string>& module_files)
+{
+    modules_being_built = module_files;
+}
 
 module_location locate_module(const std::string& name, const std::string& basedir)
 {
     module_location location;
+    for (const std::string& module_file : modules_being_built)
+        if (equal_nocase(stem_of(module_file), name)) {
+            location.found = module_location::state::current;
+            location.module_file = module_file;
+            return location;
+        }
     std::string kmd = find_module_file(name + ".kmd");
     std::string source = find_module_file(name + ".kln");
     if (file_exists(source)) location.source = source;

@@ -23,6 +23,12 @@ struct module_location {
 };
 module_location locate_module(const std::string& name, const std::string& basedir);
 
+// The module files of libraries whose builds run beside this process and
+// are not complete yet (rebuilds.cpp): each is found here first, as a
+// current module file, while the one in the current folder still awaits
+// its library.
+void find_modules_being_built_in(const std::vector<std::string>& module_files);
+
 // The chain of modules being loaded, outermost first, from the module being
 // compiled: loading one of them again is a circular reference. An entry
 // stays while its mark lives.

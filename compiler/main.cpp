@@ -4,6 +4,7 @@
 #include "compiler.h"
 #include "cpp_declarations.h"
 #include "stop.h"
+#include "version.h"
 
 #include <chrono>
 #include <cstdio>

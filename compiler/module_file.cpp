@@ -9,10 +9,13 @@
 // least significant first; strings end in a 0 byte; a type is referred to by
 // its module's name and its own.
 #include "module_file.h"
+#include "version.h"
 
 #include <algorithm>
+#include <fstream>
 #include <memory>
 #include <set>
+#include <sstream>
 
 namespace kiln {
 

@@ -2,7 +2,7 @@
 // record's or class's members.
 #pragma once
 
-#include "util.h"
+#include "names.h"
 
 #include <vector>
 

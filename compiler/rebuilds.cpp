@@ -3,10 +3,13 @@
 // of its own whose files and output join the current folder and the run's
 // output in the planned order.
 #include "compiler.h"
+#include "loader.h"
+#include "module_file.h"
 #include "rebuilds.h"
 #include "stop.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,6 +17,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 
 namespace kiln {
@@ -23,8 +27,10 @@ namespace {
 namespace fs = std::filesystem;
 
 // Compiles the job's module as a library and builds it, writing its files
-// into `folder` ("" for the current folder).
-void rebuild(const rebuild_job& job, const std::string& folder, session& run)
+// into `folder` ("" for the current folder); `translated`, when given,
+// learns of the translated module before its build begins.
+void rebuild(const rebuild_job& job, const std::string& folder, session& run,
+             const std::function<void(const compiler&)>& translated = nullptr)
 {
     // An error text from outside the nested translation (its source cannot
     // be opened, its name is illegal, its module file cannot be written)
@@ -33,6 +39,7 @@ void rebuild(const rebuild_job& job, const std::string& folder, session& run)
         compiler nested(job.module, run, capitalize(job.module));
         nested.output_folder = folder;
         nested.compile(true, job.debug);
+        if (translated) translated(nested);
         build(nested.to_build());
         nested.put_module_file_in_place();
     } catch (const char* message) {
@@ -56,13 +63,49 @@ void copy_to(const fs::path& file, std::ostream& out)
     out.flush();
 }
 
+// The module files of the side-by-side jobs, each written as soon as its
+// module is translated, so that the jobs that import it can translate and
+// compile while its library is still being built. They lie in a scratch
+// folder of the run, never under their own names in the current folder:
+// there a module file appears only with its complete library.
+class translated_modules {
+public:
+    translated_modules()
+    {
+        std::string pattern = std::string(scratch_prefix) + "modules.XXXXXX";
+        stop_signals_deferred deferred;
+        if (!mkdtemp(&pattern[0])) throw "Error creating a build folder for the rebuilds";
+        folder_ = fs::absolute(pattern);
+        register_scratch_folder(folder_);
+    }
+    ~translated_modules()
+    {
+        std::error_code ignored;
+        fs::remove_all(folder_, ignored);
+        unregister_scratch_folder(folder_);
+    }
+    translated_modules(const translated_modules&) = delete;
+    translated_modules& operator=(const translated_modules&) = delete;
+
+    std::string file_of(const rebuild_job& job) const { return folder_ / (capitalize(job.module) + ".kmd"); }
+
+private:
+    fs::path folder_;
+};
+
 // One job running side by side. Its process writes the module's files into
 // `files`, which starts with copies of the current folder's (the
 // librarian updates an existing library), and its output, error output and
-// error line into files beside it.
+// error line into files beside it. Once its module is translated it writes
+// the module file for its importers (`module_file`) and reports so through
+// a pipe, whose end also tells when the process has ended; it reads the
+// module files of `being_built` (the jobs translated before it started)
+// from where those jobs wrote them.
 class side_job {
 public:
-    side_job(const rebuild_job& job, session& run) : job_(job)
+    side_job(const rebuild_job& job, session& run, const std::string& module_file,
+             const std::vector<std::string>& being_built)
+        : job_(job)
     {
         std::string pattern = scratch_prefix + capitalize(job.module) + ".XXXXXX";
         {
@@ -73,12 +116,24 @@ public:
         }
         fs::create_directory(files());
         for (const std::string& name : library_build_files(capitalize(job.module))) seed(name);
+        int report[2];
+        if (pipe2(report, O_CLOEXEC) != 0) throw "Error starting the rebuild of module '" + job.module + "'";
         flush_output();
         pid_t parent = getpid();
         stop_signals_deferred deferred;
         pid_ = fork();
-        if (pid_ < 0) throw "Error starting the rebuild of module '" + job.module + "'";
-        if (pid_ == 0) run_child(parent, run);
+        if (pid_ < 0) {
+            close(report[0]);
+            close(report[1]);
+            throw "Error starting the rebuild of module '" + job.module + "'";
+        }
+        if (pid_ == 0) {
+            close(report[0]);
+            find_modules_being_built_in(being_built);
+            run_child(parent, run, module_file, report[1]);
+        }
+        close(report[1]);
+        report_ = report[0];
         setpgid(pid_, pid_);
         register_group(pid_, started_group::rebuild);
     }
@@ -93,6 +148,7 @@ public:
             }
         }
         if (pid_ > 0) unregister_group(pid_);
+        if (report_ >= 0) close(report_);
         std::error_code ignored;
         fs::remove_all(scratch_, ignored);
         unregister_scratch_folder(scratch_);
@@ -101,12 +157,28 @@ public:
     side_job(const side_job&) = delete;
     side_job& operator=(const side_job&) = delete;
 
-    pid_t pid() const { return pid_; }
+    int report() const { return report_; }
+    bool translated() const { return translated_; }
     bool finished() const { return finished_; }
-    void finish(int status)
+
+    // Reads what the pipe has: the report that the module is translated, or
+    // its end, after which the process is waited for. True when the process
+    // has ended.
+    bool read_report()
     {
+        char byte;
+        ssize_t length = read(report_, &byte, 1);
+        if (length > 0) translated_ = true;
+        if (length != 0) return false;
+        int status = 0;
+        while (waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
+        }
+        unregister_group(pid_);
+        close(report_);
+        report_ = -1;
         finished_ = true;
         succeeded_ = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        return true;
     }
 
     // Prints the job's output and removes the files its build removed. A job
@@ -136,6 +208,8 @@ private:
     const rebuild_job& job_;
     fs::path scratch_;
     pid_t pid_ = -1;
+    int report_ = -1;  // the pipe's end that the parent reads
+    bool translated_ = false;
     bool finished_ = false;
     bool succeeded_ = false;
 
@@ -151,7 +225,7 @@ private:
         fs::last_write_time(files() / name, fs::last_write_time(name));
     }
 
-    [[noreturn]] void run_child(pid_t parent, session& run)
+    [[noreturn]] void run_child(pid_t parent, session& run, const std::string& module_file, int report)
     {
         setpgid(0, 0);
         stop_with_parent(parent);
@@ -159,7 +233,10 @@ private:
         redirect(STDERR_FILENO, scratch_ / "errors");
         int status = 0;
         try {
-            rebuild(job_, files().string() + "/", run);
+            rebuild(job_, files().string() + "/", run, [&](const compiler& nested) {
+                write_module_file(without_extension(module_file), nested.module_file_text);
+                if (write(report, "t", 1) != 1) throw "Error reporting the translation of module '" + job_.module + "'";
+            });
         } catch (...) {
             std::ofstream(scratch_ / "error-line", std::ios::binary) << error_line_of_current_exception() << "\n";
             status = 1;
@@ -177,19 +254,40 @@ private:
     }
 };
 
-// Starts each job once the jobs it needs are committed, up to `limit` at a
+// Waits until a running job reports its module translated or ends.
+void wait_for_a_report(std::vector<std::unique_ptr<side_job>>& started, int& running)
+{
+    std::vector<pollfd> reports;
+    std::vector<side_job*> reporters;
+    for (auto& job : started)
+        if (job && !job->finished()) {
+            reports.push_back({job->report(), POLLIN, 0});
+            reporters.push_back(job.get());
+        }
+    if (poll(reports.data(), reports.size(), -1) < 0) {
+        if (errno == EINTR) return;
+        throw "Error waiting for a rebuild";
+    }
+    for (size_t i = 0; i < reports.size(); ++i)
+        if (reports[i].revents && reporters[i]->read_report()) --running;
+}
+
+// Starts each job once the jobs it needs are translated, up to `limit` at a
 // time, and commits the jobs in list order as they finish.
 void run_side_by_side(const std::vector<rebuild_job>& jobs, int limit, session& run)
 {
+    translated_modules modules;
     std::vector<std::unique_ptr<side_job>> started(jobs.size());
+    std::vector<bool> translated(jobs.size());
+    std::vector<std::string> being_built;  // the module files of the translated jobs
     size_t committed = 0;
     int running = 0;
     while (committed < jobs.size()) {
         for (size_t i = committed; i < jobs.size() && running < limit; ++i) {
             bool ready = !started[i];
-            for (size_t needed : jobs[i].needs) ready = ready && needed < committed;
+            for (size_t needed : jobs[i].needs) ready = ready && translated[needed];
             if (!ready) continue;
-            started[i].reset(new side_job(jobs[i], run));
+            started[i].reset(new side_job(jobs[i], run, modules.file_of(jobs[i]), being_built));
             ++running;
         }
         if (started[committed] && started[committed]->finished()) {
@@ -197,16 +295,11 @@ void run_side_by_side(const std::vector<rebuild_job>& jobs, int limit, session& 
             started[committed++].reset();
             continue;
         }
-        int status;
-        pid_t pid = waitpid(-1, &status, 0);
-        if (pid < 0) {
-            if (errno == EINTR) continue;
-            throw "Error waiting for a rebuild";
-        }
-        for (auto& job : started)
-            if (job && job->pid() == pid) {
-                job->finish(status);
-                --running;
+        wait_for_a_report(started, running);
+        for (size_t i = committed; i < jobs.size(); ++i)
+            if (started[i] && started[i]->translated() && !translated[i]) {
+                translated[i] = true;
+                being_built.push_back(modules.file_of(jobs[i]));
             }
     }
 }

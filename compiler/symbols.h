@@ -4,6 +4,7 @@
 #pragma once
 
 #include "named_list.h"
+#include "text_stream.h"
 
 namespace kiln {
 

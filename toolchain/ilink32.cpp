@@ -222,7 +222,10 @@ std::vector<std::string> link_command(const LinkRequest& request,
         command.insert(command.end(), {"-shared", "-Wl,--kill-at"});
     else
         command.emplace_back(request.kind == ImageKind::windowed ? "-mwindows" : "-mconsole");
-    command.insert(command.end(), {"-static", "-o", as_tool_argument(request.output)});
+    // Like ilink32 without -v, the image carries no debug information: the
+    // debug sections of the static libraries are left out, and the linker
+    // is spared their processing (a fifth of a small program's link).
+    command.insert(command.end(), {"-static", "-Wl,--strip-debug", "-o", as_tool_argument(request.output)});
     for (const std::string& object : request.objects) command.push_back(as_tool_argument(object));
     if (!request.def.empty()) command.push_back(as_tool_argument(request.def));
     command.insert(command.end(), resource_objects.begin(), resource_objects.end());

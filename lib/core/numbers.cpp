@@ -1,9 +1,8 @@
-// Number grammar, number text, 32-bit wrapping and the variant operations
-// that are not inline.
+// Number grammar, 32-bit wrapping and the variant operations that are not
+// inline.
 #include "runtime.h"
 
 #include <math.h>
-#include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 
@@ -59,13 +58,6 @@ double __parse_number(const char* text, int length)
     return read_checked(text + start, i - start);
 }
 
-string __format_number(double d)
-{
-    char buffer[260];
-    int n = __mingw_snprintf(buffer, sizeof buffer, "%.16g", d);
-    return string(buffer, n < 0 ? 0 : n);
-}
-
 unsigned __wrap32(double d)
 {
     if (!(d == d) || isinf(d)) return 0;
@@ -106,6 +98,6 @@ variant __plus_text(const variant& a, const string& b) { return variant(string::
 // A text plus a number reads the joined text back as a number.
 variant __plus_text(const variant& a, double b)
 {
-    return variant(__parse_number(string::concat(a.str(), __format_number(b))));
+    return variant(__parse_number(__concat_number(a.str(), b)));
 }
 }  // namespace kln

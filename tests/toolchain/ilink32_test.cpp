@@ -26,10 +26,11 @@ TEST(Ilink32, DebugConsoleProgramWithModuleLibrary)
         "-Gn -ap c0x32.obj /k/lib/core/stc_dev.obj /k/lib/core/core_dev.obj Hello.obj ,Hello.exe,nul,"
         "cw32mt.lib import32.lib /k/lib/System.lib");
     EXPECT_EQ(request.kind, ImageKind::console);
-    EXPECT_EQ(link_command(request, {}),
-              with_windows_libraries({cross_compiler, "-mconsole", "-static", "-o", "Hello.exe",
-                                      "/k/lib/core/stc_dev.obj", "/k/lib/core/core_dev.obj", "Hello.obj",
-                                      "-Wl,--start-group", "/k/lib/System.lib", "-Wl,--end-group"}));
+    EXPECT_EQ(
+        link_command(request, {}),
+        with_windows_libraries({cross_compiler, "-mconsole", "-static", "-Wl,--strip-debug", "-o",
+                                "Hello.exe", "/k/lib/core/stc_dev.obj", "/k/lib/core/core_dev.obj",
+                                "Hello.obj", "-Wl,--start-group", "/k/lib/System.lib", "-Wl,--end-group"}));
 }
 
 TEST(Ilink32, WindowedProgramWithoutLibraries)
@@ -38,8 +39,8 @@ TEST(Ilink32, WindowedProgramWithoutLibraries)
         "-Gn -aa -Tpe c0w32.obj /k/lib/core/stw.obj /k/lib/core/core.obj W.obj ,W.exe,nul,"
         "cw32mt.lib import32.lib");
     EXPECT_EQ(link_command(request, {}),
-              with_windows_libraries({cross_compiler, "-mwindows", "-static", "-o", "W.exe",
-                                      "/k/lib/core/stw.obj", "/k/lib/core/core.obj", "W.obj"}));
+              with_windows_libraries({cross_compiler, "-mwindows", "-static", "-Wl,--strip-debug", "-o",
+                                      "W.exe", "/k/lib/core/stw.obj", "/k/lib/core/core.obj", "W.obj"}));
 }
 
 TEST(Ilink32, DllExportsPlainNames)
@@ -48,8 +49,8 @@ TEST(Ilink32, DllExportsPlainNames)
         parse_ilink32("-Gn -aa -Tpd c0d32.obj /k/lib/core/core.obj D.obj ,D.dll,nul,cw32mt.lib import32.lib");
     EXPECT_EQ(request.kind, ImageKind::dll);
     EXPECT_EQ(link_command(request, {}),
-              with_windows_libraries({cross_compiler, "-shared", "-Wl,--kill-at", "-static", "-o", "D.dll",
-                                      "/k/lib/core/core.obj", "D.obj"}));
+              with_windows_libraries({cross_compiler, "-shared", "-Wl,--kill-at", "-static",
+                                      "-Wl,--strip-debug", "-o", "D.dll", "/k/lib/core/core.obj", "D.obj"}));
 }
 
 TEST(Ilink32, ResourcesDefMapAndBackslashes)
@@ -65,9 +66,9 @@ TEST(Ilink32, ResourcesDefMapAndBackslashes)
     EXPECT_EQ(link_inputs(request),
               (std::vector<std::string>{"a/P.obj", "M.lib", "P.def", "r/P.res", "Q.res"}));
     EXPECT_EQ(link_command(request, {"/tmp/r1.o", "/tmp/r2.o"}),
-              (std::vector<std::string>{cross_compiler, "-mconsole", "-static", "-o", "P.exe", "a/P.obj",
-                                        "P.def", "/tmp/r1.o", "/tmp/r2.o", "-Wl,--start-group", "M.lib",
-                                        "-Wl,--end-group", "-Wl,-Map,P.map"}));
+              (std::vector<std::string>{cross_compiler, "-mconsole", "-static", "-Wl,--strip-debug", "-o",
+                                        "P.exe", "a/P.obj", "P.def", "/tmp/r1.o", "/tmp/r2.o",
+                                        "-Wl,--start-group", "M.lib", "-Wl,--end-group", "-Wl,-Map,P.map"}));
     EXPECT_EQ(resource_command("r/P.res", "/tmp/r1.o"),
               (std::vector<std::string>{cross_resource_compiler, "-J", "res", "-O", "coff", "-i", "r/P.res",
                                         "-o", "/tmp/r1.o"}));
@@ -174,8 +175,9 @@ TEST(Ilink32, ResponseFileNamesStayFileNames)
 {
     LinkRequest request = parse_ilink32("-ap @P.obj,@P.exe,,@M.lib,@P.def");
     EXPECT_EQ(link_command(request, {}),
-              (std::vector<std::string>{cross_compiler, "-mconsole", "-static", "-o", "./@P.exe", "./@P.obj",
-                                        "./@P.def", "-Wl,--start-group", "./@M.lib", "-Wl,--end-group"}));
+              (std::vector<std::string>{cross_compiler, "-mconsole", "-static", "-Wl,--strip-debug", "-o",
+                                        "./@P.exe", "./@P.obj", "./@P.def", "-Wl,--start-group", "./@M.lib",
+                                        "-Wl,--end-group"}));
     EXPECT_EQ(resource_command("@R.res", "/tmp/r.o")[6], "./@R.res");
 }
 

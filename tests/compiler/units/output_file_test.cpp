@@ -3,13 +3,17 @@
 // a caller that swaps in its own buffer gets every piece written meanwhile;
 // the file is written at close and left as it was when nothing is closed.
 // A text_stream gathers its text the same way; number_of reads what strtod reads.
-#include "util.h"
+#include "text_stream.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -80,6 +84,34 @@ TEST_F(OutputFile, ReservedRoomAndAnUnclosedTextLeaveTheFileAlone)
         out << std::string(100000, 'x');
     }
     EXPECT_EQ(file_text(path), "hand-written");
+}
+
+// The text goes to a temporary file that replaces the old one when
+// complete: an unfinished write leaves the old file and no temporary file;
+// a link keeps pointing at the file that gets the text.
+TEST_F(OutputFile, AFileIsReplacedWholeAndALinkKeepsItsFile)
+{
+    std::string link = path + ".link", folder = ::testing::TempDir();
+    {
+        std::ofstream existing(path, std::ios::binary);
+        existing << "old";
+    }
+    ASSERT_EQ(symlink(path.c_str(), link.c_str()), 0);
+    {
+        whole_file_writer unfinished(link);
+        ASSERT_TRUE(unfinished.is_open());
+    }
+    EXPECT_EQ(file_text(path), "old");
+    whole_file_writer writer(link);
+    ASSERT_TRUE(writer.finish("new"));
+    struct stat status;
+    ASSERT_EQ(lstat(link.c_str(), &status), 0);
+    EXPECT_TRUE(S_ISLNK(status.st_mode));
+    EXPECT_EQ(file_text(path), "new");
+    std::remove(link.c_str());
+    std::string temporary = std::string(temporary_file_prefix) + "output_file_test.cpp.";
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        EXPECT_NE(entry.path().filename().string().rfind(temporary, 0), 0u) << entry.path();
 }
 
 TEST(TextStream, GathersDirectAndStreamPiecesPastItsFirstBlock)
