@@ -114,6 +114,8 @@ public:
     int compare(const string& other) const { return compare(*this, other); }
     static int compare(const string& a, const string& b);
     static string concat(const string& a, const string& b);
+    // a followed by the `lb` bytes at `b`.
+    static string concat(const string& a, const char* b, int lb);
 
     // The text, writable (DLL buffers, #CPP code). A block shared with other
     // strings is first copied for this string alone, so a write through the
@@ -161,7 +163,7 @@ private:
     static void free_block(char* block) noexcept;
     static char* new_block(int length);
     static char* block_of_text(const char* p);
-    static char* concatenated(const string& a, const string& b);
+    static char* concatenated(const string& a, const char* b, int lb);
     void make_writable() const;
     void append(const string& s);
     void append_text(const char* p);
@@ -286,6 +288,8 @@ double __parse_number(const char* text, int length);
 inline double __parse_number(const string& s) { return __parse_number(s.chars(), s.length()); }
 // The "%.16g" form of d.
 string __format_number(double d);
+// a followed by the "%.16g" form of d, made without a block for that form.
+string __concat_number(const string& a, double d);
 
 // ---------------------------------------------------------------------------
 // flstring<n>: exactly n bytes (alignment 1), mirroring CHAR[n] in records.
@@ -480,7 +484,7 @@ template<class A, class B> inline string __add(const A& a, const B& b, __pair<2,
 }
 template<class A, class B> inline variant __add(const A& a, const B& b, __pair<2, 1>)
 {
-    return variant(string::concat(__text(a), __text(b)));
+    return variant(__concat_number(__text(a), __num(b)));
 }
 template<class A, class B> inline variant __add(const A& a, const B& b, __pair<2, 3>)
 {

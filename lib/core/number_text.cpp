@@ -197,11 +197,11 @@ char* write_decimal(char* out, const char* digits, int count, int x)
     return out;
 }
 
-string library_text(double d)
+// The C library's text of d at `out`; returns the end.
+char* library_text(char* out, double d)
 {
-    char text[32];
-    int n = __mingw_snprintf(text, sizeof text, "%.16g", d);
-    return string(text, n < 0 ? 0 : n);
+    int n = __mingw_snprintf(out, 32, "%.16g", d);
+    return out + (n < 0 ? 0 : n);
 }
 
 // |d| when it is an integer below 10^16 (a normal value m * 2^e with
@@ -215,31 +215,44 @@ u64 small_integer(const binary& b)
 
 // Whether sixteen_digits takes |d|: a normal value, no integer, at least 2^-39.
 bool exact_range(const binary& b) { return b.stored_exponent != 0 && b.e < 0 && b.e + 52 >= -39; }
-}  // namespace
 
-string __format_number(double d)
+// Writes the "%.16g" text of d at `text` (32 bytes); returns its length.
+int write_number(char* text, double d)
 {
     binary b = decompose(d);
-    char text[32];
+    bool zero = b.m == 0;
+    u64 integer = zero ? 0 : small_integer(b);
+    if (!zero && integer == 0 && !exact_range(b)) return static_cast<int>(library_text(text, d) - text);
     char* out = text;
     if (b.negative) *out++ = '-';
     char digits[16];
-    if (b.m == 0) {
+    if (zero) {
         *out++ = '0';
-    } else if (u64 n = small_integer(b)) {
-        char* first = digits_before(digits + 16, n);
+    } else if (integer != 0) {
+        char* first = digits_before(digits + 16, integer);
         int count = static_cast<int>(digits + 16 - first);
         memcpy(out, first, count);
         out += count;
-    } else if (exact_range(b)) {
+    } else {
         int x;
         digits_before(digits + 16, sixteen_digits(b.m, b.e, &x));
         int count = 16;
         while (digits[count - 1] == '0') --count;
         out = write_decimal(out, digits, count, x);
-    } else {
-        return library_text(d);
     }
-    return string(text, static_cast<int>(out - text));
+    return static_cast<int>(out - text);
+}
+}  // namespace
+
+string __format_number(double d)
+{
+    char text[32];
+    return string(text, write_number(text, d));
+}
+
+string __concat_number(const string& a, double d)
+{
+    char text[32];
+    return string::concat(a, text, write_number(text, d));
 }
 }  // namespace kln

@@ -98,6 +98,6 @@ variant __plus_text(const variant& a, const string& b) { return variant(string::
 // A text plus a number reads the joined text back as a number.
 variant __plus_text(const variant& a, double b)
 {
-    return variant(__parse_number(string::concat(a.str(), __format_number(b))));
+    return variant(__parse_number(__concat_number(a.str(), b)));
 }
 }  // namespace kln

@@ -42,6 +42,16 @@ void copy_bytes(char* to, const char* from, int count)
     for (int i = 0; i < count; ++i) to[i] = from[i];
 }
 
+// Likewise clears short texts inline.
+void clear_bytes(char* to, int count)
+{
+    if (count > 16) {
+        memset(to, 0, count);
+        return;
+    }
+    for (int i = 0; i < count; ++i) to[i] = 0;
+}
+
 int raw_safe_length(const char* p)
 {
     return reinterpret_cast<std::size_t>(p) < 0x10000 ? 0 : static_cast<int>(strlen(p));
@@ -261,14 +271,14 @@ void string::release_handle(char* handle) noexcept
 
 string::string(const char* bytes, int count) : h(new_block(count < 0 ? 0 : count))
 {
-    if (count > 0) memcpy(h + header_size, bytes, count);
+    if (count > 0) copy_bytes(h + header_size, bytes, count);
 }
 
 void string::alloc(int n)
 {
     if (n < 0) n = 0;
     char* block = new_block(n);
-    memset(block + header_size, 0, n);
+    clear_bytes(block + header_size, n);
     release();
     h = block;
 }
@@ -301,20 +311,17 @@ inline char* grown_spare(char* spare, int length)
 // The spare block of the last concatenation extended to a + b, when a is
 // that concatenation's result, b is short and the text fits the spare's
 // block: the common `s = s + x`, with no call. Null otherwise.
-inline __attribute__((always_inline)) char* extended_spare(const string& a, const string& b)
+inline __attribute__((always_inline)) char* extended_spare(const string& a, const char* right, int lb)
 {
     char* left = a.handle();
-    char* right = b.handle();
-    if (left != __concat_result || !__concat_left_spare || reinterpret_cast<std::size_t>(right) < 0x10000)
+    if (left != __concat_result || !__concat_left_spare || reinterpret_cast<std::size_t>(right) < 0x10000 || lb > 16)
         return nullptr;
-    int lb = reinterpret_cast<int*>(right)[1];
-    if (lb > 16) return nullptr;
     char* spare = __concat_left;
     int la = reinterpret_cast<int*>(left)[1], kept = left_length, length = la + lb;
     std::size_t spare_bytes = __block_bytes(reinterpret_cast<int*>(spare)[1]), bytes = __block_bytes(length);
     if (length > longest_text || !grows_in_class(spare_bytes, bytes)) return nullptr;
     copy_bytes(spare + header_size + kept, left + header_size + kept, la - kept);
-    copy_bytes(spare + header_size + la, right + header_size, lb);
+    copy_bytes(spare + header_size + la, right, lb);
     spare[header_size + length] = 0;
     reinterpret_cast<int*>(spare)[0] = 1;
     reinterpret_cast<int*>(spare)[1] = length;
@@ -328,17 +335,18 @@ inline __attribute__((always_inline)) char* extended_spare(const string& a, cons
 
 // A fresh block of a + b. The spare block of the last concatenation, when
 // it is a prefix of a, saves copying that prefix.
-string string::concat(const string& a, const string& b)
+string string::concat(const string& a, const string& b) { return concat(a, b.chars(), b.length()); }
+
+string string::concat(const string& a, const char* b, int lb)
 {
-    char* block = extended_spare(a, b);
-    return string(adopt_tag(), block ? block : concatenated(a, b));
+    char* block = extended_spare(a, b, lb);
+    return string(adopt_tag(), block ? block : concatenated(a, b, lb));
 }
 
-__attribute__((noinline)) char* string::concatenated(const string& a, const string& b)
+__attribute__((noinline)) char* string::concatenated(const string& a, const char* right, int lb)
 {
     const char* left = a.chars();
-    const char* right = b.chars();
-    int la = a.length(), lb = b.length(), length = joined_length(la, lb);
+    int la = a.length(), length = joined_length(la, lb);
     int kept = 0;
     char* keepable = a.h == __concat_result ? a.h : nullptr;
     char* block = take_spare(a.h, &kept);

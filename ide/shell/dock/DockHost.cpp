@@ -1,7 +1,5 @@
 #include "DockHost.h"
 
-#include <windowsx.h>
-
 #include <algorithm>
 
 #include "DockKeys.h"
@@ -11,9 +9,8 @@ namespace kforge {
 
 namespace {
 
-constexpr UINT kFirstToolId = 1000;
-constexpr UINT kFirstEntryId = 20000;
-constexpr UINT kEntriesPerTool = 16;
+static_assert(kKeyF4 == VK_F4 && kKeyF5 == VK_F5, "the tool table's shortcuts name Win32's key codes");
+
 constexpr int kSplitter = 6;  // a raised bar between a side and the centre
 constexpr int kMinSide = 40;
 constexpr int kMinCentre = 80;
@@ -36,32 +33,6 @@ constexpr PaneSpec kPanes[] = {{keys::kOutputPane, "Output", DockSide::Bottom},
 constexpr std::array<int, kDockSideCount> kDefaultSideSize = {200, 230, 250};
 const char* const kMruTools[] = {keys::kFileMruList, keys::kProjectList};
 const char* const kPopupTools[] = {keys::kEditPopup, keys::kProjectTreePopup};
-
-struct ShortcutKey {
-    UINT key;
-    bool control;
-    const char* tool;  // null: close the active document
-};
-
-constexpr ShortcutKey kShortcuts[] = {{VK_F4, true, nullptr},       {'N', true, keys::kFileFile},
-                                      {'O', true, keys::kFileOpen},      {'S', true, keys::kFileSave},
-                                      {VK_F5, false, keys::kBuildBuild}, {VK_F5, true, keys::kBuildExecute}};
-
-void CollectKeys(const std::vector<MenuItemSpec>& items, std::vector<std::string>& toolKeys)
-{
-    for (const MenuItemSpec& item : items) {
-        if (!item.key.empty() && std::find(toolKeys.begin(), toolKeys.end(), item.key) == toolKeys.end()) {
-            toolKeys.push_back(item.key);
-        }
-        CollectKeys(item.items, toolKeys);
-    }
-}
-
-RECT ToScreen(HWND hwnd, RECT rect)
-{
-    MapWindowPoints(hwnd, nullptr, reinterpret_cast<POINT*>(&rect), 2);
-    return rect;
-}
 
 int Clamp(int value, int low, int high) { return std::max(low, std::min(value, std::max(low, high))); }
 
@@ -97,18 +68,7 @@ void DockHost::ShowBarStates()
 
 void DockHost::CreateTools()
 {
-    std::vector<std::string> toolKeys;
-    for (const MenuSpec& menu : MenuBarSpec()) { CollectKeys(menu.items, toolKeys); }
-    for (const MenuSpec& popup : PopupSpecs()) {
-        toolKeys.push_back(popup.key);
-        CollectKeys(popup.items, toolKeys);
-    }
-    for (const ToolButtonSpec& button : ToolBarSpec()) {
-        if (!button.key.empty() && std::find(toolKeys.begin(), toolKeys.end(), button.key) == toolKeys.end()) {
-            toolKeys.push_back(button.key);
-        }
-    }
-    for (const std::string& key : toolKeys) {
+    for (const std::string& key : table_.Keys()) {
         auto tool = std::make_unique<Tool>(key);
         tool->onChanged = [this](Tool& changed) { ApplyTool(changed); };
         tools_.push_back(std::move(tool));
@@ -183,6 +143,12 @@ bool DockHost::CreateChildren()
     docTabs_.onClose = [this](int index) {
         if (index < static_cast<int>(tabWindows_.size())) { RequestClose(*tabWindows_[index], kCloseByUser); }
     };
+    for (int side = 0; side < kDockSideCount; ++side) {
+        DockSplitter& splitter = splitters_[side];
+        if (!splitter.Create(Hwnd(), static_cast<DockSide>(side))) { return false; }
+        splitter.onDragStart = [this, side] { dragStartSize_ = sideSize_[side]; };
+        splitter.onDrag = [this, side](int growth) { ResizeSide(static_cast<DockSide>(side), growth); };
+    }
     return true;
 }
 
@@ -229,32 +195,14 @@ std::shared_ptr<DocWindow> DockHost::ActiveWindow() const
 
 // ---- commands
 
-UINT DockHost::CommandId(const std::string& key) const
-{
-    for (size_t i = 0; i < tools_.size(); ++i) {
-        if (tools_[i]->Key() == key) { return kFirstToolId + static_cast<UINT>(i); }
-    }
-    return 0;
-}
-
-UINT DockHost::EntryCommandId(const std::string& key, std::size_t index) const
-{
-    return kFirstEntryId + (CommandId(key) - kFirstToolId) * kEntriesPerTool + static_cast<UINT>(index);
-}
-
+// An entry's id past the end of its list runs nothing.
 bool DockHost::RunCommandId(UINT id)
 {
-    if (id >= kFirstToolId && id < kFirstToolId + tools_.size()) {
-        Tool& tool = *tools_[id - kFirstToolId];
-        if (tool.Enabled()) { RaiseCommand(tool, -1); }
-        return true;
-    }
-    if (id < kFirstEntryId || (id - kFirstEntryId) / kEntriesPerTool >= tools_.size()) { return false; }
-    Tool& tool = *tools_[(id - kFirstEntryId) / kEntriesPerTool];
-    const int entry = static_cast<int>((id - kFirstEntryId) % kEntriesPerTool);
-    if (tool.Enabled() && static_cast<std::size_t>(entry) < tool.Entries().Count()) {
-        RaiseCommand(tool, entry);
-    }
+    const std::optional<ToolCommand> command = table_.CommandOf(id);
+    if (!command) { return false; }
+    Tool& tool = *tools_[command->tool];
+    const bool listed = command->entry < 0 || static_cast<std::size_t>(command->entry) < tool.Entries().Count();
+    if (tool.Enabled() && listed) { RaiseCommand(tool, command->entry); }
     return true;
 }
 
@@ -293,17 +241,15 @@ bool DockHost::TranslateKey(const MSG& msg)
     if (msg.message != WM_KEYDOWN || !frame_ || (msg.hwnd != frame_ && !IsChild(frame_, msg.hwnd))) {
         return false;
     }
-    const bool control = GetKeyState(VK_CONTROL) < 0;
-    for (const ShortcutKey& shortcut : kShortcuts) {
-        if (msg.wParam != shortcut.key || control != shortcut.control) { continue; }
-        if (!shortcut.tool) {
-            if (active_) { RequestClose(*active_, kCloseByUser); }
-        } else if (Tool* tool = Tools(shortcut.tool); tool->Enabled()) {
-            RaiseCommand(*tool, -1);
-        }
-        return true;
+    const ToolShortcut* shortcut =
+        ToolTable::ShortcutOf(static_cast<unsigned>(msg.wParam), GetKeyState(VK_CONTROL) < 0);
+    if (!shortcut) { return false; }
+    if (!shortcut->tool) {
+        if (active_) { RequestClose(*active_, kCloseByUser); }
+    } else if (Tool* tool = Tools(shortcut->tool); tool->Enabled()) {
+        RaiseCommand(*tool, -1);
     }
-    return false;
+    return true;
 }
 
 // ---- documents
@@ -465,7 +411,7 @@ void DockHost::Relayout()
         status_.Place(width, area.bottom);
         area.bottom -= status_.Height();
     }
-    splitters_ = {};
+    std::array<RECT, kDockSideCount> bars{};
     constexpr int order[] = {static_cast<int>(DockSide::Bottom), static_cast<int>(DockSide::Right),
                              static_cast<int>(DockSide::Left)};
     for (int side : order) {
@@ -475,7 +421,7 @@ void DockHost::Relayout()
             continue;
         }
         RECT rect = area;
-        RECT& splitter = splitters_[side];
+        RECT& splitter = bars[side];
         if (side == static_cast<int>(DockSide::Bottom)) {
             const int size = Clamp(sideSize_[side], kMinSide, area.bottom - area.top - kMinCentre);
             rect.top = area.bottom - size;
@@ -495,6 +441,7 @@ void DockHost::Relayout()
         MoveWindow(site, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, TRUE);
         ShowWindow(site, SW_SHOWNA);
     }
+    for (int side = 0; side < kDockSideCount; ++side) { splitters_[side].Place(bars[side]); }
     const bool tabs = !tabWindows_.empty();
     MoveWindow(docTabs_.Hwnd(), area.left, area.top, area.right - area.left, TabStrip::PreferredHeight(),
                TRUE);
@@ -565,83 +512,27 @@ void DockHost::ApplyLayout(const DockLayout& layout)
 
 // ---- splitters
 
-int DockHost::SplitterAt(POINT point) const
+void DockHost::ResizeSide(DockSide side, int growth)
 {
-    for (int side = 0; side < kDockSideCount; ++side) {
-        if (PtInRect(&splitters_[side], point)) { return side; }
-    }
-    return -1;
-}
-
-void DockHost::DragSplitter(POINT point)
-{
-    const int side = dragSide_;
-    int delta = 0;
-    if (side == static_cast<int>(DockSide::Bottom)) {
-        delta = dragStart_.y - point.y;
-    } else if (side == static_cast<int>(DockSide::Right)) {
-        delta = dragStart_.x - point.x;
-    } else {
-        delta = point.x - dragStart_.x;
-    }
-    sideSize_[side] = std::max(kMinSide, dragStartSize_ + delta);
+    const int index = static_cast<int>(side);
+    sideSize_[index] = std::max(kMinSide, dragStartSize_ + growth);
     Relayout();
     // The side keeps the size it shows, so a drag past the limit stores no
     // size that a later drag would first have to undo.
     RECT site{};
-    GetWindowRect(sites_[side].Hwnd(), &site);
-    sideSize_[side] =
-        side == static_cast<int>(DockSide::Bottom) ? site.bottom - site.top : site.right - site.left;
+    GetWindowRect(sites_[index].Hwnd(), &site);
+    sideSize_[index] = side == DockSide::Bottom ? site.bottom - site.top : site.right - site.left;
 }
 
 void DockHost::Paint(HDC dc)
 {
-    for (int side = 0; side < kDockSideCount; ++side) {
-        RECT bar = splitters_[side];
-        if (!IsRectEmpty(&bar)) { DrawEdge(dc, &bar, EDGE_RAISED, BF_RECT); }
-    }
     if (!active_ || !active_->Form()) { FillRect(dc, &documentArea_, GetSysColorBrush(COLOR_APPWORKSPACE)); }
-}
-
-// ---- geometry for tests
-
-RECT DockHost::ScreenRectOfTab(int index, bool closeBox) const
-{
-    return ToScreen(docTabs_.Hwnd(), closeBox ? docTabs_.CloseBoxRect(index) : docTabs_.TabRect(index));
-}
-
-RECT DockHost::ScreenRectOfTabScroll(bool towardsEnd) const
-{
-    return ToScreen(docTabs_.Hwnd(), docTabs_.ScrollArrowRect(towardsEnd));
-}
-
-RECT DockHost::ScreenRectOfButton(const std::string& key) const
-{
-    return ToScreen(toolBar_.Hwnd(), toolBar_.ButtonRect(CommandId(key)));
-}
-
-RECT DockHost::ScreenRectOfSplitter(DockSide side) const
-{
-    return ToScreen(Hwnd(), splitters_[static_cast<int>(side)]);
-}
-
-RECT DockHost::ScreenRectOfPaneClose(DockSide side) const
-{
-    const PaneSite& site = sites_[static_cast<int>(side)];
-    return ToScreen(site.Hwnd(), site.CloseBoxRect());
-}
-
-RECT DockHost::ScreenRectOfPaneTab(DockSide side, int index) const
-{
-    const PaneSite& site = sites_[static_cast<int>(side)];
-    return ToScreen(site.Hwnd(), site.TabRect(index));
 }
 
 // ---- messages
 
 LRESULT DockHost::OnMessage(UINT msg, WPARAM wParam, LPARAM lParam)
 {
-    const POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
     switch (msg) {
         case WM_SIZE:
             Relayout();
@@ -654,33 +545,6 @@ LRESULT DockHost::OnMessage(UINT msg, WPARAM wParam, LPARAM lParam)
                 if (RunCommandId(LOWORD(wParam))) { return 0; }
             }
             break;
-        case WM_SETCURSOR: {
-            POINT cursor{};
-            GetCursorPos(&cursor);
-            ScreenToClient(Hwnd(), &cursor);
-            const int side = dragSide_ >= 0 ? dragSide_ : SplitterAt(cursor);
-            if (side < 0) { break; }
-            const bool across = side == static_cast<int>(DockSide::Bottom);
-            SetCursor(LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(across ? IDC_SIZENS : IDC_SIZEWE)));
-            return TRUE;
-        }
-        case WM_LBUTTONDOWN:
-            dragSide_ = SplitterAt(point);
-            if (dragSide_ >= 0) {
-                dragStart_ = point;
-                dragStartSize_ = sideSize_[dragSide_];
-                SetCapture(Hwnd());
-            }
-            return 0;
-        case WM_MOUSEMOVE:
-            if (dragSide_ >= 0) { DragSplitter(point); }
-            return 0;
-        case WM_LBUTTONUP:
-            if (dragSide_ >= 0) { ReleaseCapture(); }
-            return 0;
-        case WM_CAPTURECHANGED:
-            dragSide_ = -1;
-            return 0;
     }
     return Window::OnMessage(msg, wParam, lParam);
 }

@@ -4,7 +4,8 @@
 // panes at the left, right and bottom sides (with splitters between side
 // and centre, panes of one side as tabs) and the documents in a strip of
 // tabs in the centre. It reports commands and document events to the
-// frame's IDockEvents.
+// frame's IDockEvents. Its tools, their command ids and the shortcut keys
+// come from the ToolTable; each splitter is a DockSplitter window.
 //
 // A document that closes leaves in this order: its tab goes and the rest
 // are numbered again, Destroyed is raised, and then, when it was the active
@@ -24,6 +25,7 @@
 #include "CommandMenus.h"
 #include "DocWindows.h"
 #include "DockLayout.h"
+#include "DockSplitter.h"
 #include "IDockEvents.h"
 #include "ISubclass.h"
 #include "Pane.h"
@@ -33,6 +35,7 @@
 #include "TabStrip.h"
 #include "Tool.h"
 #include "ToolBar.h"
+#include "ToolTable.h"
 #include "Window.h"
 
 namespace kforge {
@@ -63,7 +66,6 @@ public:
     std::shared_ptr<DocWindow> ActiveWindow() const;
 
     void SetStatusText(int field, const std::string& text) { status_.SetText(field, text); }
-    std::string StatusText(int field) const { return status_.Text(field); }
 
     // The host's keys, for the message loop: Ctrl+F4 closes the active
     // document; Ctrl+N, Ctrl+O, Ctrl+S, F5 and Ctrl+F5 run their commands.
@@ -72,23 +74,18 @@ public:
 
     // The WM_COMMAND id of the tool's menu items and button (0 for an
     // unknown key), and of entry `index` (0-based) of an MRU tool's list.
-    UINT CommandId(const std::string& key) const;
-    UINT EntryCommandId(const std::string& key, std::size_t index) const;
+    UINT CommandId(const std::string& key) const { return table_.CommandId(key); }
+    UINT EntryCommandId(const std::string& key, std::size_t index) const
+    {
+        return table_.EntryCommandId(key, index);
+    }
 
-    // Where things are, in screen pixels (for tests and for placing popups).
-    RECT ScreenRectOfTab(int index, bool closeBox) const;
-    // The document tabs' scroll arrow; empty while all tabs fit.
-    RECT ScreenRectOfTabScroll(bool towardsEnd) const;
-    RECT ScreenRectOfButton(const std::string& key) const;
-    RECT ScreenRectOfSplitter(DockSide side) const;
-    RECT ScreenRectOfPaneClose(DockSide side) const;
-    RECT ScreenRectOfPaneTab(DockSide side, int index) const;
-    HWND ToolBarWindow() const { return toolBar_.Hwnd(); }
-    HWND StatusWindow() const { return status_.Hwnd(); }
-    HWND SideWindow(DockSide side) const { return sites_[static_cast<int>(side)].Hwnd(); }
-    int SideSize(DockSide side) const { return sideSize_[static_cast<int>(side)]; }
-    // The key of the pane a side shows; empty when none.
-    std::string SideCurrent(DockSide side) const { return sideCurrent_[static_cast<int>(side)]; }
+    // The host's windows, to be looked at, not changed.
+    const ToolBar& Bar() const { return toolBar_; }
+    const StatusStrip& Status() const { return status_; }
+    const TabStrip& DocumentTabs() const { return docTabs_; }
+    const PaneSite& Site(DockSide side) const { return sites_[static_cast<int>(side)]; }
+    const DockSplitter& Splitter(DockSide side) const { return splitters_[static_cast<int>(side)]; }
 
 private:
     friend class DocWindow;
@@ -125,10 +122,10 @@ private:
     void ApplyLayout(const DockLayout& layout);
     bool SideInUse(int side) const;
 
-    // Splitters.
-    int SplitterAt(POINT point) const;
-    void DragSplitter(POINT point);
-    // The splitters as raised bars; the centre's grey where no document shows.
+    // A splitter dragged: the side takes its size at the drag's start plus
+    // growth, within the limits of the frame.
+    void ResizeSide(DockSide side, int growth);
+    // The centre's grey where no document shows.
     void Paint(HDC dc);
 
     HWND frame_ = nullptr;
@@ -137,7 +134,8 @@ private:
     Subclasser frameSubclass_;
     CommandMenus menus_;
     HMENU bar_ = nullptr;
-    std::vector<std::unique_ptr<Tool>> tools_;  // command ids follow this order
+    ToolTable table_;
+    std::vector<std::unique_ptr<Tool>> tools_;  // in the table's order
     std::map<std::string, std::unique_ptr<CommandBar>> bars_;
     std::vector<std::unique_ptr<Pane>> panes_;  // tab order within each side
     ToolBar toolBar_;
@@ -146,13 +144,11 @@ private:
     std::array<PaneSite, kDockSideCount> sites_;
     std::array<int, kDockSideCount> sideSize_;
     std::array<std::string, kDockSideCount> sideCurrent_;
-    std::array<RECT, kDockSideCount> splitters_{};
+    std::array<DockSplitter, kDockSideCount> splitters_;
     RECT documentArea_{};
     DocWindows windows_;
     DocWindow* active_ = nullptr;
     std::vector<DocWindow*> tabWindows_;  // the documents of the tabs, in tab order
-    int dragSide_ = -1;
-    POINT dragStart_{};
     int dragStartSize_ = 0;
 };
 

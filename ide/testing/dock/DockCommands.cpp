@@ -179,7 +179,7 @@ void DockCommands::AddDocumentCommands()
     });
     host_.AddCommand("tab", [this](const Words& args) {
         const int index = static_cast<int>(ParseNumber(Need(args, 1, "tab N [close]")[0]));
-        PrintRect(dock_.ScreenRectOfTab(index, args.size() > 1 && args[1] == "close"));
+        PrintRect(probe_.TabRect(index, args.size() > 1 && args[1] == "close"));
     });
 }
 
@@ -212,7 +212,7 @@ void DockCommands::AddToolCommands()
         PostMessageA(host_.Hwnd(), WM_COMMAND, id, 0);
     });
     host_.AddCommand("button", [this](const Words& args) {
-        PrintRect(dock_.ScreenRectOfButton(Need(args, 1, "button KEY")[0]));
+        PrintRect(probe_.ButtonRect(Need(args, 1, "button KEY")[0]));
     });
     host_.AddCommand("enable", [this](const Words& args) {
         ToolOf(Need(args, 2, "enable KEY 0|1")[0]).SetEnabled(ParseNumber(args[1]) != 0);
@@ -230,7 +230,7 @@ void DockCommands::AddToolCommands()
     host_.AddCommand("look", [this](const Words& args) {
         const UINT id = dock_.CommandId(Need(args, 1, "look KEY")[0]);
         const UINT menu = GetMenuState(GetMenu(host_.Hwnd()), id, MF_BYCOMMAND);
-        const LRESULT button = SendMessageA(dock_.ToolBarWindow(), TB_GETSTATE, id, 0);
+        const LRESULT button = SendMessageA(probe_.ToolBarWindow(), TB_GETSTATE, id, 0);
         host_.Print("look " + args[0] + (menu & MF_GRAYED ? " grayed" : " enabled") +
                     (menu & MF_CHECKED ? " checked" : " unchecked") +
                     (button < 0
@@ -238,7 +238,7 @@ void DockCommands::AddToolCommands()
                          : std::string(button & TBSTATE_ENABLED ? " button-enabled" : " button-grayed")));
     });
     host_.AddCommand("choose", [this](const Words& args) {
-        HWND combo = FindWindowExA(dock_.ToolBarWindow(), nullptr, "COMBOBOX", nullptr);
+        HWND combo = FindWindowExA(probe_.ToolBarWindow(), nullptr, "COMBOBOX", nullptr);
         const std::string text = Rest(Need(args, 1, "choose TEXT"), 0);
         if (SendMessageA(combo, CB_SELECTSTRING, static_cast<WPARAM>(-1),
                          reinterpret_cast<LPARAM>(text.c_str())) == CB_ERR) {
@@ -287,10 +287,10 @@ void DockCommands::AddPaneCommands()
     });
     host_.AddCommand("side", [this](const Words& args) {
         const DockSide side = SideOf(Need(args, 1, "side SIDE")[0]);
-        HWND site = dock_.SideWindow(side);
-        const std::string current = dock_.SideCurrent(side);
+        HWND site = probe_.SideWindow(side);
+        const std::string current = probe_.SideCurrent(side);
         host_.Print("side " + args[0] + " " + std::to_string(IsWindowVisible(site) != 0) + " " +
-                    std::to_string(dock_.SideSize(side)) + " " + (current.empty() ? "-" : current));
+                    std::to_string(probe_.SideSize(side)) + " " + (current.empty() ? "-" : current));
         for (const std::string key : {"frmOutput", "frmProject", "frmHelp", "frmTask"}) {
             HWND content = PaneOf(key).Hosted();
             if (content && GetParent(content) == site) {
@@ -299,14 +299,14 @@ void DockCommands::AddPaneCommands()
         }
     });
     host_.AddCommand("paneclose", [this](const Words& args) {
-        PrintRect(dock_.ScreenRectOfPaneClose(SideOf(Need(args, 1, "paneclose SIDE")[0])));
+        PrintRect(probe_.PaneCloseRect(SideOf(Need(args, 1, "paneclose SIDE")[0])));
     });
     host_.AddCommand("panetab", [this](const Words& args) {
         Need(args, 2, "panetab SIDE N");
-        PrintRect(dock_.ScreenRectOfPaneTab(SideOf(args[0]), static_cast<int>(ParseNumber(args[1]))));
+        PrintRect(probe_.PaneTabRect(SideOf(args[0]), static_cast<int>(ParseNumber(args[1]))));
     });
     host_.AddCommand("splitter", [this](const Words& args) {
-        PrintRect(dock_.ScreenRectOfSplitter(SideOf(Need(args, 1, "splitter SIDE")[0])));
+        PrintRect(probe_.SplitterRect(SideOf(Need(args, 1, "splitter SIDE")[0])));
     });
     host_.AddCommand("bar", [this](const Words& args) {
         CommandBar* bar = dock_.CommandBars(Need(args, 2, "bar KEY 0|1")[0]);
@@ -315,11 +315,11 @@ void DockCommands::AddPaneCommands()
     });
     host_.AddCommand("barshown", [this](const Words& args) {
         const std::string key = Need(args, 1, "barshown KEY")[0];
-        HWND hwnd = key == "StatusBar" ? dock_.StatusWindow() : dock_.ToolBarWindow();
+        HWND hwnd = key == "StatusBar" ? probe_.StatusWindow() : probe_.ToolBarWindow();
         host_.Print("barshown " + key + " " + std::to_string(IsWindowVisible(hwnd) != 0));
     });
     host_.AddCommand("status", [this](const Words& args) { dock_.SetStatusText(0, Rest(args, 0)); });
-    host_.AddCommand("statustext", [this](const Words&) { host_.Print("status " + dock_.StatusText(0)); });
+    host_.AddCommand("statustext", [this](const Words&) { host_.Print("status " + probe_.StatusText()); });
 }
 
 // layoutsave FILE: the layout bytes into FILE. layoutload FILE: the bytes of

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "DockHost.h"
+#include "DockProbe.h"
 #include "HostWindow.h"
 #include "TestDocument.h"
 
@@ -37,6 +38,7 @@ private:
 
     HostWindow& host_;
     DockHost dock_;
+    DockProbe probe_{dock_};
     std::map<int, std::shared_ptr<DocWindow>> held_;  // every window added, also after removal
     std::vector<std::unique_ptr<TestDocument>> documents_;
     std::vector<HWND> paneContents_;

@@ -8,6 +8,7 @@
 
 #include "CodeEdit.h"
 #include "DockMenus.h"
+#include "DockProbe.h"
 #include "IDocument.h"
 #include "MainWindow.h"
 #include "Texts.h"
@@ -185,15 +186,15 @@ void TestChannel::Run(const std::vector<std::string>& words, const std::string& 
         {"toolbar", 1, [](TestChannel& t, const Words&, const std::string&) { t.WriteToolBar(); }},
         {"button", 1,
          [](TestChannel& t, const Words& w, const std::string&) {
-             t.WriteScreenRect(t.main_.Dock().ScreenRectOfButton(Word(w, 1)));
+             t.WriteScreenRect(DockProbe(t.main_.Dock()).ButtonRect(Word(w, 1)));
          }},
         {"tab", 1,
          [](TestChannel& t, const Words& w, const std::string&) {
-             t.WriteScreenRect(t.main_.Dock().ScreenRectOfTab(Number(w, 1), Word(w, 2) == "close"));
+             t.WriteScreenRect(DockProbe(t.main_.Dock()).TabRect(Number(w, 1), Word(w, 2) == "close"));
          }},
         {"tab-scroll", 1,
          [](TestChannel& t, const Words& w, const std::string&) {
-             t.WriteScreenRect(t.main_.Dock().ScreenRectOfTabScroll(Word(w, 1) == "end"));
+             t.WriteScreenRect(DockProbe(t.main_.Dock()).TabScrollRect(Word(w, 1) == "end"));
          }},
         {"output-lines", 1, [](TestChannel& t, const Words&, const std::string&) { t.WriteOutputLines(); }},
         {"cursor", 1, [](TestChannel& t, const Words&, const std::string&) { t.WriteCursor(); }},
@@ -228,7 +229,7 @@ void TestChannel::Run(const std::vector<std::string>& words, const std::string& 
         {"end-menu", 1, [](TestChannel&, const Words&, const std::string&) { EndMenu(); }},
         {"status", 1,
          [](TestChannel& t, const Words&, const std::string&) {
-             t.channel_.WriteResult("status " + t.main_.Dock().StatusText(0));
+             t.channel_.WriteResult("status " + DockProbe(t.main_.Dock()).StatusText());
          }},
         {"dialog-set", 1,
          [](TestChannel& t, const Words& w, const std::string& l) {
@@ -350,7 +351,7 @@ void TestChannel::WritePanes()
 // disabled buttons.
 void TestChannel::WriteToolBar()
 {
-    HWND bar = main_.Dock().ToolBarWindow();
+    HWND bar = DockProbe(main_.Dock()).ToolBarWindow();
     for (const ToolButtonSpec& spec : ToolBarSpec()) {
         if (spec.kind != ToolButtonKind::Button) { continue; }
         TBBUTTONINFOA info{};

@@ -38,19 +38,22 @@ static unsigned long long bits_of(double d)
 
 static int checked = 0, differing = 0;
 
-// Compares the run-time's text of d with the library's; shows the first
-// few that differ.
+// Compares the run-time's text of d, alone and joined to a text, with the
+// library's; shows the first few that differ.
 static void check(double d)
 {
 	char expected[64];
 	int n = __mingw_snprintf(expected, sizeof expected, "%.16g", d);
 	string text = __format_number(d);
+	string joined = __concat_number(string("#"), d);
 	++checked;
-	if (text.length() == n && memcmp(text.chars(), expected, n) == 0) return;
+	if (text.length() == n && memcmp(text.chars(), expected, n) == 0 && joined.length() == n + 1 &&
+	    joined.chars()[0] == '#' && memcmp(joined.chars() + 1, expected, n) == 0)
+		return;
 	if (++differing <= 10) {
 		char line[160];
 		__mingw_snprintf(line, sizeof line, "differs: %016llx library %s run-time ", bits_of(d), expected);
-		print << string(line) << text << string("\r\n");
+		print << string(line) << text << string(" ") << joined << string("\r\n");
 	}
 }
 
