@@ -5,7 +5,7 @@
 //   main.cpp        the driver: command line, the session, error line, exit status
 //   session.cpp     what the runs share: the folder lock, the rebuild limit [session.h]
 //   import_scan.cpp before translation, the imports found: USING read with the
-//                   lexer alone [import_scan.h]
+//                   lexer alone and the outer-level grammar [import_scan.h]
 //   rebuild_plan.cpp
 //                   the rebuilds of stale imports planned in the order the
 //                   translation meets them
@@ -13,6 +13,8 @@
 //   compiler.cpp    the compiler object: the context of one module's translation,
 //                   its scopes, look-ups and imports
 //   lexer.cpp       tokens and reserved words [lexer.h]
+//   outer_level.cpp the outer level's words, module head and #CPP block,
+//                   read by the frame and the import scan [outer_level.h]
 //   frame.cpp       outer level of a module, default sections, #CPP
 //   decl_*.cpp      DIM and type names, TYPE, CONST/ENUM, OPTION, USING/ALIAS/BUILTIN
 //   procedures.cpp, class_*.cpp

@@ -1,7 +1,9 @@
 // import_scan.cpp: the USING statements of a module's source, found before
-// its translation, skipping the blocks of its outer level.
+// its translation. The scan reads the outer level with the grammar that the
+// module frame reads it with (outer_level.h), skipping the blocks it opens.
 #include "import_scan.h"
 #include "compiler.h"
+#include "outer_level.h"
 
 #include <cstring>
 #include <fstream>
@@ -10,14 +12,9 @@ namespace kiln {
 
 namespace {
 
-// "#CPP" … "#KLN": raw lines, which the lexer must not read as tokens.
 void skip_verbatim_block(lexer& lex)
 {
-    do {
-        lex.read_rest_of_line();
-        if (equal_nocase(lex.line_text, "#KLN")) return;
-    } while (!lex.at_eof());
-    throw "unexpected end of file";
+    read_verbatim_block(lex, [](const std::string&) {});
 }
 
 // Reads the names of one USING statement, whose keyword is the token.
@@ -32,52 +29,44 @@ void scan_using(lexer& lex, source_imports& found)
     if (lex.kind != token_kind::end_of_statement) throw "end of statement expected";
 }
 
-// Whether `names` holds `name`, ignoring case.
-template<class Names> bool contains_nocase(const Names& names, std::string_view name)
+// The words that may stand before a statement's own word: the visibility,
+// and EXPORT before SUB or FUNCTION.
+bool is_prefix_word(outer_word word)
 {
-    for (const auto& entry : names)
-        if (equal_nocase(name, entry)) return true;
-    return false;
-}
-
-bool is_any_of(std::string_view word, std::initializer_list<const char*> words)
-{
-    return contains_nocase(words, word);
+    return word == outer_word::kw_public || word == outer_word::kw_private || word == outer_word::kw_export;
 }
 
 // A statement at the module's outer level, from its first token: a USING,
 // or the head of a block (SUB, CLASS ...), which the scan then stays in.
 void scan_module_statement(lexer& lex, source_imports& found, std::string& block)
 {
-    while (is_any_of(lex.text, {"PUBLIC", "PRIVATE", "EXPORT"})) lex.next_token();
-    if (equal_nocase(lex.text, "#CPP"))
+    const outer_word* word = find_outer_word(lex.text);
+    while (word && is_prefix_word(*word)) {
+        lex.next_token();
+        word = find_outer_word(lex.text);
+    }
+    if (!word) return;
+    if (*word == outer_word::kw_cpp)
         skip_verbatim_block(lex);
-    else if (equal_nocase(lex.text, "USING"))
+    else if (*word == outer_word::kw_using)
         scan_using(lex, found);
-    else if (is_any_of(lex.text, {"SUB", "FUNCTION", "PROPERTY", "CLASS", "TYPE", "ENUM", "INITIALIZATION",
-                                  "FINALIZATION"}))
+    else if (opens_block(*word))
         block = lex.text;
 }
 
-// The imports of a module's source, read with the lexer alone, as the
-// module frame meets them: the INTERFACE head, System, then USING at the
-// start of a statement at the outer level. An error that ends the
-// translation ends the scan there; so does the lexer's passing
-// `last_using`, after which no USING begins.
+// The imports of a module's source as the module frame meets them: the
+// INTERFACE head, System, then USING at the start of a statement at the
+// outer level. An error that ends the translation ends the scan there; so
+// does the lexer's passing `last_using`, after which no USING begins.
 void scan_source(lexer& lex, const std::string& module_name, size_t last_using, source_imports& found)
 {
     lex.next_token();
-    if (equal_nocase(lex.text, "INTERFACE")) {
-        lex.next_token();
-        if (equal_nocase(lex.text, "NOSKIP")) lex.next_token();
-        if (lex.kind != token_kind::end_of_statement) throw "end of statement expected";
-        lex.next_token();
-    }
+    if (is_outer_word(lex.text, outer_word::kw_interface)) read_interface_head(lex);
     if (!equal_nocase(module_name, "SYSTEM")) found.sites.push_back({"System", lex.line, lex.column});
     bool statement_start = true;
     std::string block;  // the outer-level block the scan is in, ended by END and its word
     while (!(lex.kind == token_kind::end_of_statement && lex.at_eof())) {
-        if (equal_nocase(lex.text, "#CPP")) {
+        if (is_outer_word(lex.text, outer_word::kw_cpp)) {
             skip_verbatim_block(lex);
         } else if (statement_start && block.empty()) {
             scan_module_statement(lex, found, block);
