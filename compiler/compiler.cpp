@@ -80,6 +80,28 @@ void compiler::compile(bool library, bool debug)
     if (library || library_option) target = build_target::library;
 }
 
+std::string error_line_of_current_exception()
+{
+    try {
+        throw;
+    } catch (const parse_error& e) {
+        return "Error in '" + e.module + "' at " + std::to_string(e.line) + "," + std::to_string(e.column) + ": " +
+               e.message;
+    } catch (const reported_error& e) {
+        return e.line;
+    } catch (const tool_failure& failure) {
+        return "Error: " + failure.tool + " failed";
+    } catch (const std::string& message) {
+        return message;
+    } catch (const char* message) {
+        return message;
+    } catch (const std::exception& e) {
+        return std::string("Error: internal compiler error (") + e.what() + ")";
+    } catch (...) {
+        return "Error: internal compiler error";
+    }
+}
+
 void compiler::put_module_file_in_place() const
 {
     if (library) write_module_file(output_folder + this_module.name, module_file_text);

@@ -3,13 +3,18 @@
 // The compiler reads one Kiln module and writes one C++ translation unit.
 // The road of a module, one stage a file (headers in brackets):
 //   main.cpp        the driver: command line, the session, error line, exit status
-//   session.cpp     what the run shares; before translation, the imports found
-//                   (USING read with the lexer alone) and the rebuilds of stale
-//                   ones planned in the order the translation meets them [session.h]
+//   session.cpp     what the runs share: the folder lock, the rebuild limit [session.h]
+//   import_scan.cpp before translation, the imports found: USING read with the
+//                   lexer alone and the outer-level grammar [import_scan.h]
+//   rebuild_plan.cpp
+//                   the rebuilds of stale imports planned in the order the
+//                   translation meets them
 //   rebuilds.cpp    the planned rebuilds run, one after another or side by side [rebuilds.h]
 //   compiler.cpp    the compiler object: the context of one module's translation,
 //                   its scopes, look-ups and imports
 //   lexer.cpp       tokens and reserved words [lexer.h]
+//   outer_level.cpp the outer level's words, module head and #CPP block,
+//                   read by the frame and the import scan [outer_level.h]
 //   frame.cpp       outer level of a module, default sections, #CPP
 //   decl_*.cpp      DIM and type names, TYPE, CONST/ENUM, OPTION, USING/ALIAS/BUILTIN
 //   procedures.cpp, class_*.cpp
@@ -66,6 +71,23 @@ struct parse_error {
 struct reported_error {
     std::string line;
 };
+
+// The one line that reports the exception being handled, as kln prints it
+// (compiler.cpp).
+std::string error_line_of_current_exception();
+
+// Runs `read`; false when it throws a translator's error text.
+template<class Read> bool reads_without_error(Read read)
+{
+    try {
+        read();
+        return true;
+    } catch (const char*) {
+        return false;
+    } catch (const std::string&) {
+        return false;
+    }
+}
 
 // ---------------------------------------------------------------------------
 // DLL bindings: the LIB clause of a DECLARE read by the procedure translator.

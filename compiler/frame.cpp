@@ -2,6 +2,7 @@
 // loads System, hands each module-level declaration to its translator,
 // and writes the default sections, the program's start-up block and the end.
 #include "compiler.h"
+#include "outer_level.h"
 
 namespace kiln {
 
@@ -26,60 +27,44 @@ void translate_declare(compiler& c, visibility_level visibility)
     }
 }
 
-void translate_definition(compiler& c, visibility_level visibility)
+// A declaration, after its visibility word if it has one. Each translator
+// starts on its word and returns on the token after its declaration.
+void translate_declaration(compiler& c)
 {
-    translate_procedure(c, visibility, false, nullptr);
-}
-
-// Module-level keywords in the order they are tried; each handler starts
-// on the keyword and returns on the token after its declaration.
-const struct {
-    std::string keyword;
-    void (*translate)(compiler&, visibility_level visibility);
-} declaration_handlers[] = {
-    {"OPTION", [](compiler& c, visibility_level) { translate_option(c); }},
-    {"CONST", [](compiler& c, visibility_level v) { translate_const(c, v); }},
-    {"ENUM", [](compiler& c, visibility_level v) { translate_enum(c, v); }},
-    {"INITIALIZATION", [](compiler& c, visibility_level) { translate_initialization(c); }},
-    {"FINALIZATION", [](compiler& c, visibility_level) { translate_finalization(c); }},
-    {"DECLARE", translate_declare},
-    {"SUB", translate_definition},
-    {"FUNCTION", translate_definition},
-    {"EXPORT", translate_definition},
-    {"PROPERTY", [](compiler& c, visibility_level) { translate_property_body(c); }},
-    {"DIM", [](compiler& c, visibility_level v) { translate_dim(c, v); }},
-    {"TYPE", [](compiler& c, visibility_level v) { translate_type(c, v); }},
-    {"CLASS", [](compiler& c, visibility_level v) { translate_class(c, v); }},
-    {"USING", [](compiler& c, visibility_level) { translate_using(c); }},
-    {"ALIAS", [](compiler& c, visibility_level) { translate_alias(c); }},
-    {"#CPP", [](compiler& c, visibility_level) { translate_cpp_block(c); }},
-    {"#KLN", [](compiler&, visibility_level) {}},  // left for the end-of-statement check
-};
-
-void translate_declaration(compiler& c, visibility_level visibility)
-{
-    for (const auto& handler : declaration_handlers) {
-        if (equal_nocase(c.lex.text, handler.keyword)) {
-            handler.translate(c, visibility);
-            return;
-        }
-    }
-    if (c.lex.kind != token_kind::end_of_statement)
-        translate_dim(c, visibility);  // a declaration without DIM
-}
-
-visibility_level read_visibility(compiler& c)
-{
-    static const std::string private_word = "PRIVATE", public_word = "PUBLIC";
-    if (equal_nocase(c.lex.text, private_word)) {
+    visibility_level visibility = vis_private;
+    const outer_word* word = find_outer_word(c.lex.text);
+    if (word && (*word == outer_word::kw_public || *word == outer_word::kw_private)) {
+        visibility = *word == outer_word::kw_public ? vis_public : vis_private;
         c.next();
-        return vis_private;
+        word = find_outer_word(c.lex.text);
     }
-    if (equal_nocase(c.lex.text, public_word)) {
-        c.next();
-        return vis_public;
+    if (!word) {
+        if (c.lex.kind != token_kind::end_of_statement)
+            translate_dim(c, visibility);  // a declaration without DIM
+        return;
     }
-    return vis_private;
+    switch (*word) {
+        case outer_word::kw_option: return translate_option(c);
+        case outer_word::kw_const: return translate_const(c, visibility);
+        case outer_word::kw_enum: return translate_enum(c, visibility);
+        case outer_word::kw_initialization: return translate_initialization(c);
+        case outer_word::kw_finalization: return translate_finalization(c);
+        case outer_word::kw_declare: return translate_declare(c, visibility);
+        case outer_word::kw_sub:
+        case outer_word::kw_function:
+        case outer_word::kw_export: return translate_procedure(c, visibility, false, nullptr);
+        case outer_word::kw_property: return translate_property_body(c);
+        case outer_word::kw_dim: return translate_dim(c, visibility);
+        case outer_word::kw_type: return translate_type(c, visibility);
+        case outer_word::kw_class: return translate_class(c, visibility);
+        case outer_word::kw_using: return translate_using(c);
+        case outer_word::kw_alias: return translate_alias(c);
+        case outer_word::kw_cpp: return translate_cpp_block(c);
+        case outer_word::kw_kln: return;  // left for the end-of-statement check
+        case outer_word::kw_public:       // a second visibility word, or INTERFACE
+        case outer_word::kw_private:      // after the head: a declaration without DIM
+        case outer_word::kw_interface: return translate_dim(c, visibility);
+    }
 }
 
 void open_output(compiler& c, const std::string& path)
@@ -94,13 +79,7 @@ void translate_interface_head(compiler& c)
 {
     open_output(c, host_path("nul"));
     c.interface_module = true;
-    c.next();
-    if (equal_nocase(c.lex.text, "NOSKIP"))
-        c.next();
-    else
-        c.abort_build = true;
-    c.expect_end_of_statement();
-    c.next();
+    c.abort_build = !read_interface_head(c.lex);
 }
 
 void write_file_head(compiler& c)
@@ -115,7 +94,7 @@ void translate_declarations(compiler& c)
 {
     while (!(c.lex.kind == token_kind::end_of_statement && c.lex.at_eof())) {
         if (c.lex.kind != token_kind::end_of_statement) {
-            translate_declaration(c, read_visibility(c));
+            translate_declaration(c);
             c.expect_end_of_statement();
         }
         c.output << c.indent_text();
@@ -163,7 +142,7 @@ void translate_module(compiler& c)
 {
     c.next();
     c.abort_build = false;
-    if (equal_nocase(c.lex.text, "INTERFACE"))
+    if (is_outer_word(c.lex.text, outer_word::kw_interface))
         translate_interface_head(c);
     else
         write_file_head(c);
@@ -182,14 +161,10 @@ void translate_module(compiler& c)
 // "#CPP" … "#KLN": each raw line is copied, followed by an empty line.
 void translate_cpp_block(compiler& c)
 {
-    for (;;) {
-        c.output << c.indent_text();
-        c.lex.read_rest_of_line();
-        const std::string& line = c.lex.line_text;
-        if (equal_nocase(line, "#KLN")) return;
-        if (c.lex.at_eof()) throw "unexpected end of file";
-        c.output << line << c.indent_text();
-    }
+    c.output << c.indent_text();
+    read_verbatim_block(c.lex, [&](const std::string& line) {
+        c.output << line << c.indent_text() << c.indent_text();
+    });
 }
 
 }  // namespace kiln

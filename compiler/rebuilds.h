@@ -27,8 +27,11 @@ struct rebuild_job {
 // the output that running them one after another in list order gives, and
 // throws the error of the first that fails in that order. Side by side, each
 // job runs in a process and a scratch folder of its own, starts once the jobs
-// it needs are in place, and its files and output join the current folder
-// and the run's output in list order.
+// it needs are translated (their libraries may still be building), and its
+// files and output join the current folder and the run's output in list
+// order, a job's module file last of its files: a library is current only
+// once it is complete and every job before it has joined. A failed job's
+// files do not join.
 void run_rebuilds(const std::vector<rebuild_job>& jobs, int limit, session& run);
 
 }  // namespace kiln

@@ -1,4 +1,4 @@
-// session.h: one run of kln (session.cpp).
+// session.h: one run of kln (session.cpp; its rebuild plan rebuild_plan.cpp).
 #pragma once
 
 #include <string>
@@ -36,8 +36,5 @@ void hold_current_folder();
 // KLN_JOBS: how many rebuilds may run side by side; when it is not a
 // positive number, the count of cores this process may run on.
 int rebuild_limit_from_environment();
-
-// The one line that reports the exception being handled, as kln prints it.
-std::string error_line_of_current_exception();
 
 }  // namespace kiln

@@ -28,6 +28,21 @@ RECT ClientRect(HWND hwnd)
     return rc;
 }
 
+// Replaces the box's whole text without drawing at once. The edit control
+// draws its scroll bars the moment its text changes, WM_SETREDRAW or not,
+// and under Wine each bar drawn that way is a round trip to the X server
+// that a build would wait for before its tool starts. Marked hidden
+// meanwhile, the box draws nothing; it is repainted whole with the next
+// paint.
+void ReplaceTextUndrawn(HWND box, const char* text)
+{
+    const LONG_PTR style = GetWindowLongPtrA(box, GWL_STYLE);
+    SetWindowLongPtrA(box, GWL_STYLE, style & ~WS_VISIBLE);
+    SetWindowTextA(box, text);
+    SetWindowLongPtrA(box, GWL_STYLE, style);
+    RedrawWindow(box, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
+}
+
 }  // namespace
 
 OutputPane::~OutputPane()
@@ -78,7 +93,7 @@ void OutputPane::SelectOutputView() { SendMessageA(selector_, CB_SETCURSEL, kToo
 void OutputPane::SetOutput(const std::string& text)
 {
     outputText_ = text;
-    SetWindowTextA(text_, outputText_.c_str());
+    ReplaceTextUndrawn(text_, outputText_.c_str());
 }
 
 void OutputPane::ClearOutput() { SetOutput(std::string()); }
