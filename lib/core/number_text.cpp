@@ -82,6 +82,14 @@ char* digits_before(char* end, u64 n)
     return digits_before(end, static_cast<unsigned>(high), 1);
 }
 
+// Copies the `count` bytes at `from` (at most 17) to `out`; returns the end.
+// A loop, not a library call: the copies are a few bytes each.
+char* copied(char* out, const char* from, int count)
+{
+    for (int i = 0; i < count; ++i) *out++ = from[i];
+    return out;
+}
+
 // A 128-bit product.
 struct u128 {
     u64 high, low;
@@ -170,29 +178,25 @@ char* write_decimal(char* out, const char* digits, int count, int x)
         *out++ = digits[0];
         if (count > 1) {
             *out++ = '.';
-            memcpy(out, digits + 1, count - 1);
-            out += count - 1;
+            out = copied(out, digits + 1, count - 1);
         }
         *out++ = 'e';
         *out++ = x < 0 ? '-' : '+';
         char exponent[4];
         char* first = digits_before(exponent + 4, static_cast<unsigned>(x < 0 ? -x : x), 2);
-        memcpy(out, first, exponent + 4 - first);
-        return out + (exponent + 4 - first);
+        return copied(out, first, static_cast<int>(exponent + 4 - first));
     }
     if (x < 0) {
         *out++ = '0';
         *out++ = '.';
         for (int i = -1; i > x; --i) *out++ = '0';
-        memcpy(out, digits, count);
-        return out + count;
+        return copied(out, digits, count);
     }
     int whole = x + 1;
     for (int i = 0; i < whole; ++i) *out++ = i < count ? digits[i] : '0';
     if (count > whole) {
         *out++ = '.';
-        memcpy(out, digits + whole, count - whole);
-        out += count - whole;
+        out = copied(out, digits + whole, count - whole);
     }
     return out;
 }
@@ -230,9 +234,7 @@ int write_number(char* text, double d)
         *out++ = '0';
     } else if (integer != 0) {
         char* first = digits_before(digits + 16, integer);
-        int count = static_cast<int>(digits + 16 - first);
-        memcpy(out, first, count);
-        out += count;
+        out = copied(out, first, static_cast<int>(digits + 16 - first));
     } else {
         int x;
         digits_before(digits + 16, sixteen_digits(b.m, b.e, &x));

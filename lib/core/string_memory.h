@@ -18,7 +18,9 @@
 //   copying all of t.
 // - Literal reuse: the string made from the same text pointer again and
 //   again (`t = "x"`, a literal argument, `u = t + "x"`) takes back the
-//   block of the last one after one comparison (strings.cpp).
+//   block of the last one after one comparison; the last two texts are
+//   remembered, so two literals of one loop taking turns are both served
+//   (strings.cpp).
 // No mechanism covers: a text prepended (`s = x + s`); two targets of the
 // second kind grown in turn (the memory holds the last concatenation only);
 // a text that is also kept elsewhere on every turn (added to a collection,

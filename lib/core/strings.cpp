@@ -146,19 +146,24 @@ void block_moved(char* from, char* to)
 }  // namespace
 
 // ---------------------------------------------------------------------------
-// The block of the last string made from a text pointer (a literal), kept
-// when its count reaches 0: the same literal is usually made again at once
-// (`s += "x"` in a loop), and taking the kept block back costs a comparison
-// instead of an allocation, a copy and a release. Only a block that nobody
-// holds is taken back, so every string made from a text still owns a fresh
-// block of count 1. The text is compared on every reuse: the pointer may be
-// a buffer whose content changed, and the block's own text may have been
-// written through its pointer.
+// The blocks of the last two strings made from text pointers (literals),
+// each kept when its count reaches 0: the same literal is usually made
+// again at once (`s += "x"` in a loop), or two literals of one loop take
+// turns, and taking a kept block back costs a comparison instead of an
+// allocation, a copy and a release. Only a block that nobody holds is taken
+// back, so every string made from a text still owns a fresh block of count
+// 1. The text is compared on every reuse: the pointer may be a buffer whose
+// content changed, and the block's own text may have been written through
+// its pointer.
 
 namespace {
-const char* literal_source;
-char* literal_block;  // made from literal_source; null when there is none
-bool literal_kept;    // literal_block's count is 0 and nobody holds it
+struct literal_memory {
+    const char* source;
+    char* block;  // made from source; null when there is none
+    bool kept;    // block's count is 0 and nobody holds it
+};
+literal_memory literals[2];
+int next_literal;  // the memory that the next new literal replaces
 
 // Whether the text at `p` is exactly the `length` bytes at `text`, which
 // are followed by a 0 byte (a 0 byte among them ends p too early). Reads
@@ -170,42 +175,46 @@ inline __attribute__((always_inline)) bool same_text(const char* p, const char* 
     return false;
 }
 
-// The kept block of the text at `p`, counted again, or null.
+// A kept block of the text at `p`, counted again, or null.
 inline __attribute__((always_inline)) char* reuse_literal(const char* p)
 {
-    if (p != literal_source || !literal_kept) return nullptr;
-    int* header = reinterpret_cast<int*>(literal_block);
-    if (!same_text(p, literal_block + header_size, header[1])) return nullptr;
-    header[0] = 1;
-    literal_kept = false;
-    return literal_block;
-}
-
-void free_kept_literal()
-{
-    if (literal_kept) __block_free(literal_block, __block_bytes(reinterpret_cast<int*>(literal_block)[1]));
-    literal_kept = false;
+    for (literal_memory& l : literals) {
+        if (p != l.source || !l.kept) continue;
+        int* header = reinterpret_cast<int*>(l.block);
+        if (!same_text(p, l.block + header_size, header[1])) continue;
+        header[0] = 1;
+        l.kept = false;
+        return l.block;
+    }
+    return nullptr;
 }
 
 void remember_literal(const char* p, char* block)
 {
-    free_kept_literal();
-    literal_source = p;
-    literal_block = block;
+    literal_memory& l = literals[next_literal];
+    next_literal ^= 1;
+    if (l.kept) __block_free(l.block, __block_bytes(reinterpret_cast<int*>(l.block)[1]));
+    l.source = p;
+    l.block = block;
+    l.kept = false;
 }
 
 // A block whose text or storage changes in place is no literal any more.
 void forget_literal(char* block)
 {
-    if (block == literal_block) literal_block = nullptr;
+    for (literal_memory& l : literals)
+        if (block == l.block) l.block = nullptr;
 }
 
-// A block whose count reached 0: whether it is kept as the literal's.
+// A block whose count reached 0: whether it is kept as a literal's.
 bool keeps_literal(char* block)
 {
-    if (block != literal_block) return false;
-    literal_kept = true;
-    return true;
+    for (literal_memory& l : literals)
+        if (block == l.block) {
+            l.kept = true;
+            return true;
+        }
+    return false;
 }
 }  // namespace
 
@@ -225,7 +234,7 @@ inline char* string::new_block(int length)
 
 namespace {
 // A block whose count reached 0 goes back to the storage, unless it is
-// kept as the last literal's or by the concatenation memory. Inline in both
+// kept as a literal's or by the concatenation memory. Inline in both
 // releases below, so that a destructor's release is one call.
 inline __attribute__((always_inline)) void free_counted_block(char* block)
 {
@@ -261,7 +270,7 @@ __attribute__((noinline)) char* string::block_of_text(const char* p)
 
 // The destructor's release. It takes the handle, not the string: a
 // destructor that passes its object's address to a call makes g++ keep the
-// object in memory. Only a block that is not the last literal's takes a
+// object in memory. Only a block that is not a kept literal's takes a
 // second call, so the release of a literal needs no stack frame.
 void string::release_handle(char* handle) noexcept
 {
