@@ -176,7 +176,8 @@ endfunction()
 # A test that runs Windows programs: the command (usually a script that
 # builds with the front-ends and runs the result with ${KILN_HARNESS}/winrun)
 # gets the environment of kiln_host_test plus WINEPREFIX (this build's
-# prefix) and WINEDEBUG=-all, and runs while this build's persistent
+# prefix), WINEDEBUG=-all and KILN_SESSION_DIR (for `wine-session status`
+# in a failure report), and runs while this build's persistent
 # wineserver (and its Xvfb display) is up. WINDOWED tests get DISPLAY, for
 # programs that open windows; use winwait-window and dismiss-box there. They
 # run one at a time (the resource lock kiln_display).
@@ -202,7 +203,7 @@ function(kiln_wine_test)
   kiln_host_test(${host_arguments})
   kiln_test_area(area)
   set_property(TEST ${arg_NAME} APPEND PROPERTY ENVIRONMENT
-               WINEPREFIX=${KILN_WINEPREFIX} WINEDEBUG=-all)
+               WINEPREFIX=${KILN_WINEPREFIX} WINEDEBUG=-all KILN_SESSION_DIR=${KILN_SESSION_DIR})
   set_property(TEST ${arg_NAME} APPEND PROPERTY FIXTURES_REQUIRED kiln_wine kiln_xvfb)
   if(arg_X86_64)
     set(labels ${area} wine-x86_64)

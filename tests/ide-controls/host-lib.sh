@@ -4,6 +4,7 @@
 #   host_start HOST.exe      start it and wait for its window
 #   host_do COMMAND...       run one command; its output lines go to $host_output
 #                            (not a subshell's job: the command count lives here)
+#   host_try COMMAND...      host_do that answers false when the host refuses
 #   host_wait_for REGEX      wait for a result line (events come any time)
 #   host_click NAME          a real left click in the middle of a named window
 #   expect_line REGEX TEXT   fail unless a line of TEXT matches
@@ -20,13 +21,29 @@ host_fail() {
     exit 1
 }
 
-# Waits up to 60 s for a line of the results file matching REGEX: a guard
-# against a hang, long enough for a machine under load.
+# Fails the test for a host that ended unasked, with its exit status and
+# the state of the Wine session it ran in.
+host_ended() {  # WHEN
+    local status=0
+    wait "$host_pid" 2>/dev/null || status=$?
+    host_pid=
+    host_fail "the host ended with status $status $1"$'\n'"$("$KILN_HARNESS/wine-session" status 2>&1)"
+}
+
+# Waits up to 60 s for a line of the results file matching REGEX and keeps
+# it, after its line number ("N:text"), in host_line: a guard against a
+# hang, long enough for a machine under load. A host that ends first fails
+# the test with its exit status. Runs in the test's own shell (not in a
+# command substitution), the host's parent, which alone can read that status.
 host_wait_line() {
     local regex=$1 deadline=$((SECONDS + 60))
     while ((SECONDS < deadline)); do
-        grep -nE -m1 "$regex" results 2>/dev/null && return 0
-        kill -0 "$host_pid" 2>/dev/null || host_fail "the host ended while waiting for /$regex/"
+        host_line=$(grep -nE -m1 "$regex" results 2>/dev/null) && return 0
+        if ! kill -0 "$host_pid" 2>/dev/null; then
+            # The line may have come just before the end.
+            host_line=$(grep -nE -m1 "$regex" results 2>/dev/null) && return 0
+            host_ended "while waiting for /$regex/"
+        fi
         sleep 0.05
     done
     return 1
@@ -56,25 +73,29 @@ host_start() {
     local here="Z:${PWD//\//\\}"
     setsid "$KILN_HARNESS/winrun" -t 900 "$1" "$here\\commands" "$here\\results" &
     host_pid=$!
-    local ready
-    ready=$(host_wait_line '^ready$') || host_fail "the host did not start"
-    host_results_seen=${ready%%:*}  # the first command's output begins after it
+    host_wait_line '^ready$' || host_fail "the host did not start"
+    host_results_seen=${host_line%%:*}  # the first command's output begins after it
     "$KILN_HARNESS/winwait-window" -t 20 '^kforge test host$' >/dev/null || host_fail "no host window"
 }
 
-host_do() {
+# Runs one command; its output lines go to host_output. False when the host
+# answers with an error (the answer stays in host_line).
+host_try() {
     host_commands=$((host_commands + 1))
     echo "$*" >>commands
-    local marker
-    marker=$(host_wait_line "^(done|error) $host_commands(:|$)") || host_fail "no answer to: $*"
-    local marker_line=${marker%%:*}
+    host_wait_line "^(done|error) $host_commands(:|$)" || host_fail "no answer to: $*"
+    local marker_line=${host_line%%:*}
     host_output=$(sed -n "$((host_results_seen + 1)),$((marker_line - 1))p" results)
     host_results_seen=$marker_line
-    [[ ${marker#*:} == done* ]] || host_fail "$* -> ${marker#*:}"
+    [[ ${host_line#*:} == done* ]]
+}
+
+host_do() {
+    host_try "$@" || host_fail "$* -> ${host_line#*:}"
 }
 
 host_wait_for() {
-    host_wait_line "$1" >/dev/null || host_fail "no result line matches /$1/"
+    host_wait_line "$1" || host_fail "no result line matches /$1/"
 }
 
 host_clicks=0
