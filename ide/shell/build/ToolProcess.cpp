@@ -126,7 +126,7 @@ struct Standby {
     bool Run(const std::string& command)
     {
         if (WaitForSingleObject(process, 0) != WAIT_TIMEOUT || environment != EnvironmentBlock()) { return false; }
-        std::wstring folder(MAX_PATH, L'\0');
+        std::wstring folder(GetCurrentDirectoryW(0, nullptr), L'\0');
         folder.resize(GetCurrentDirectoryW(static_cast<DWORD>(folder.size()), folder.data()));
         const std::wstring text = folder + L'\0' + Wide(command) + L'\0';
         const DWORD size = static_cast<DWORD>(text.size() * sizeof(wchar_t));
@@ -146,12 +146,14 @@ struct PendingStandby {
     bool started = false;
     HANDLE thread = nullptr;
 
-    ~PendingStandby()
+    ~PendingStandby() { Finish(); }
+
+    void Finish()
     {
-        if (thread) {
-            WaitForSingleObject(thread, INFINITE);
-            CloseHandle(thread);
-        }
+        if (!thread) { return; }
+        WaitForSingleObject(thread, INFINITE);
+        CloseHandle(thread);
+        thread = nullptr;
     }
 };
 
@@ -169,18 +171,17 @@ DWORD WINAPI StartStandby(void* pending)
     return 0;
 }
 
-// The standby for command's launcher taken out of the list, once started;
-// null when there is none.
+// The standby for command's launcher taken out of the list; null when
+// there is none. Every standby's start has ended first: while one runs, its
+// pipe ends are inheritable, and a process started meanwhile would inherit
+// them and keep that standby's output open.
 std::unique_ptr<PendingStandby> TakeStandby(const std::string& command)
 {
-    const std::string launcher = LauncherFor(command);
-    auto found = Standbys().find(launcher);
-    if (launcher.empty() || found == Standbys().end()) { return nullptr; }
+    for (auto& [launcher, pending] : Standbys()) { pending->Finish(); }
+    auto found = Standbys().find(LauncherFor(command));
+    if (found == Standbys().end()) { return nullptr; }
     std::unique_ptr<PendingStandby> pending = std::move(found->second);
     Standbys().erase(found);
-    WaitForSingleObject(pending->thread, INFINITE);
-    CloseHandle(pending->thread);
-    pending->thread = nullptr;
     return pending;
 }
 
