@@ -9,6 +9,11 @@
 // turned into Unix paths (kln's module name into a path relative to the
 // current folder), the launcher's current folder, no input, and its
 // output and error output relayed to the launcher's own standard handles.
+//
+// kforge starts a launcher ahead of a build, in standby (StandbyRequest.h):
+// it waits for its request on standard input, and runs the tool as it would
+// have been started with the request's command line in the request's folder.
+// A standby launcher whose input closes without a request ends at once.
 
 #include <windows.h>
 
@@ -24,6 +29,8 @@
 #include <cstring>
 #include <string>
 #include <vector>
+
+#include "StandbyRequest.h"
 
 extern char** environ;
 
@@ -195,15 +202,17 @@ std::vector<std::string> ToolArguments(const ToolLocation& location, int argc, W
     return arguments;
 }
 
-// The launcher's Unix environment with the tool folder first on PATH.
+// The launcher's Unix environment with the tool folder first on PATH, and
+// without the standby variable.
 std::vector<std::string> ToolEnvironment(const std::string& binFolder)
 {
     std::vector<std::string> environment;
     std::string path = "PATH=" + binFolder;
+    const std::string standbyEntry = std::string(kStandbyVariable) + "=";
     for (char** entry = environ; *entry; ++entry) {
         if (std::strncmp(*entry, "PATH=", 5) == 0)
             path += std::string(":") + (*entry + 5);
-        else
+        else if (std::strncmp(*entry, standbyEntry.c_str(), standbyEntry.size()) != 0)
             environment.emplace_back(*entry);
     }
     environment.push_back(path);
@@ -288,6 +297,80 @@ void CloseWineDescriptorsOnExec()
     ssize_t ignored = write(failureFd, &error, sizeof error);
     (void)ignored;
     _exit(kCannotRunStatus);
+}
+
+// The words of a Windows command line as a program's C run-time splits
+// it: the program word up to the next blank or between quotes; then
+// blank-separated words, where quotes group blanks, 2n backslashes and a
+// quote give n backslashes and a quote that groups, 2n+1 backslashes and a
+// quote give n backslashes and a literal quote, and a quote doubled inside
+// quotes gives a literal quote.
+std::vector<std::u16string> SplitCommandLine(const std::u16string& line)
+{
+    auto isBlank = [&](size_t at) { return line[at] == u' ' || line[at] == u'\t'; };
+    size_t i = 0;
+    std::u16string program;
+    if (i < line.size() && line[i] == u'"') {
+        for (++i; i < line.size() && line[i] != u'"'; ++i) program += line[i];
+        if (i < line.size()) ++i;
+    } else {
+        for (; i < line.size() && !isBlank(i); ++i) program += line[i];
+    }
+    std::vector<std::u16string> words{program};
+    for (;;) {
+        while (i < line.size() && isBlank(i)) ++i;
+        if (i >= line.size()) return words;
+        std::u16string word;
+        bool quoted = false;
+        while (i < line.size() && (quoted || !isBlank(i))) {
+            size_t backslashes = 0;
+            for (; i < line.size() && line[i] == u'\\'; ++i) ++backslashes;
+            if (i < line.size() && line[i] == u'"') {
+                word.append(backslashes / 2, u'\\');
+                if (backslashes % 2 == 1) {
+                    word += u'"';
+                } else if (quoted && i + 1 < line.size() && line[i + 1] == u'"') {
+                    word += u'"';
+                    ++i;
+                } else {
+                    quoted = !quoted;
+                }
+                ++i;
+            } else if (backslashes > 0) {
+                word.append(backslashes, u'\\');  // the character after them is looked at anew
+            } else {
+                word += line[i++];
+            }
+        }
+        words.push_back(word);
+    }
+}
+
+bool IsStandby() { return GetEnvironmentVariableA(kStandbyVariable, nullptr, 0) > 0; }
+
+// A standby launcher's request (StandbyRequest.h), read from standard
+// input until it closes; false when none came whole.
+bool ReadStandbyRequest(std::u16string& folder, std::u16string& commandLine)
+{
+    std::string bytes;
+    char buffer[4096];
+    DWORD count = 0;
+    while (ReadFile(GetStdHandle(STD_INPUT_HANDLE), buffer, sizeof buffer, &count, nullptr) && count > 0)
+        bytes.append(buffer, count);
+    std::u16string request(bytes.size() / 2, u'\0');
+    std::memcpy(request.data(), bytes.data(), request.size() * 2);
+    size_t folderEnd = request.find(u'\0');
+    if (folderEnd == std::u16string::npos || request.empty() || request.back() != u'\0') return false;
+    folder = request.substr(0, folderEnd);
+    commandLine = request.substr(folderEnd + 1, request.size() - folderEnd - 2);
+    return true;
+}
+
+// Makes folder current for the launcher and, on the Unix side, for the tool.
+bool EnterFolder(const std::u16string& folder)
+{
+    std::string unixFolder = UnixPath(AsWide(folder));
+    return SetCurrentDirectoryW(AsWide(folder)) && !unixFolder.empty() && chdir(unixFolder.c_str()) == 0;
 }
 
 class ToolRun {
@@ -412,6 +495,18 @@ extern "C" int wmain(int argc, WCHAR** argv)
     using namespace kforge;
     ToolLocation location;
     if (!LocateTool(location)) return ReportCannotRun("launcher", "its tool: its own file has no Unix path");
+    std::vector<std::u16string> requestWords;
+    std::vector<WCHAR*> requestArgv;
+    if (IsStandby()) {
+        std::u16string folder, commandLine;
+        if (!ReadStandbyRequest(folder, commandLine)) return kCannotRunStatus;
+        if (!EnterFolder(folder))
+            return ReportCannotRun(location.launcherName, location.program + ": no such folder: " + ToUtf8(AsWide(folder)));
+        requestWords = SplitCommandLine(commandLine);
+        for (std::u16string& word : requestWords) requestArgv.push_back(reinterpret_cast<WCHAR*>(word.data()));
+        argc = static_cast<int>(requestArgv.size());
+        argv = requestArgv.data();
+    }
     std::vector<std::string> arguments = ToolArguments(location, argc, argv);
     return ToolRun(std::move(location), std::move(arguments)).Run();
 }

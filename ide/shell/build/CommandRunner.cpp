@@ -6,14 +6,12 @@
 #include "Dialogs.h"
 #include "LineEndConverter.h"
 #include "OutputPane.h"
+#include "ToolProcess.h"
 
 namespace kforge {
 
 namespace {
 
-// STARTF_USESHOWWINDOW | STARTF_USESTDHANDLES, and the undocumented bit
-// 0x00100000, kept as it is.
-constexpr DWORD kStartFlags = 0x00100101;
 constexpr DWORD kChunkBytes = 256;
 constexpr DWORD kExitWaitMilliseconds = 5000;
 constexpr size_t kMinBurstBytes = 4096;
@@ -61,19 +59,6 @@ private:
     LineEndConverter lineEnds_;
 };
 
-bool StartHidden(const std::string& command, HANDLE output, SECURITY_ATTRIBUTES& attributes,
-                 PROCESS_INFORMATION& process)
-{
-    STARTUPINFOA startup{};
-    startup.cb = sizeof startup;
-    startup.dwFlags = kStartFlags;
-    startup.wShowWindow = SW_HIDE;
-    startup.hStdOutput = output;
-    std::string commandLine = command;  // CreateProcessA may write into it
-    return CreateProcessA(nullptr, commandLine.data(), &attributes, &attributes, TRUE, NORMAL_PRIORITY_CLASS,
-                          nullptr, nullptr, &startup, &process) != FALSE;
-}
-
 bool MoreWaiting(HANDLE pipe)
 {
     DWORD waiting = 0;
@@ -93,13 +78,12 @@ void ReadUntilClosed(HANDLE pipe, OutputWriter& writer)
     }
 }
 
-int ExitCodeOf(const PROCESS_INFORMATION& process)
+int ExitCodeOf(HANDLE process)
 {
-    WaitForSingleObject(process.hProcess, kExitWaitMilliseconds);
+    WaitForSingleObject(process, kExitWaitMilliseconds);
     DWORD code = 0;
-    const bool known = GetExitCodeProcess(process.hProcess, &code) != FALSE;
-    CloseHandle(process.hProcess);
-    CloseHandle(process.hThread);
+    const bool known = GetExitCodeProcess(process, &code) != FALSE;
+    CloseHandle(process);
     return known ? static_cast<int>(code) : kNotStarted;
 }
 
@@ -107,19 +91,15 @@ int ExitCodeOf(const PROCESS_INFORMATION& process)
 
 int ExecCmd(const std::string& command, OutputSink* output)
 {
-    SECURITY_ATTRIBUTES inheritable{sizeof inheritable, nullptr, TRUE};
-    HANDLE readEnd = nullptr, writeEnd = nullptr;
-    if (!CreatePipe(&readEnd, &writeEnd, &inheritable, 0)) { return kNotStarted; }
-    // Only the write end goes to the child: a child holding the read end
-    // too would keep the pipe open after it ended.
-    SetHandleInformation(readEnd, HANDLE_FLAG_INHERIT, 0);
-    PROCESS_INFORMATION process{};
-    const bool started = StartHidden(command, writeEnd, inheritable, process);
-    CloseHandle(writeEnd);  // the pipe closes when the child's copies do
+    ToolProcess started;
+    if (!StartToolProcess(command, started)) { return kNotStarted; }
     OutputWriter writer(output);
-    ReadUntilClosed(readEnd, writer);
-    CloseHandle(readEnd);
-    return started ? ExitCodeOf(process) : kNotStarted;
+    ReadUntilClosed(started.output, writer);
+    CloseHandle(started.output);
+    if (!started.process) { return kNotStarted; }
+    const int code = ExitCodeOf(started.process);
+    PrepareStandby(command);
+    return code;
 }
 
 int RunToolCommand(OutputPane& pane, HWND owner, const std::string& commandTemplate, const std::string& file)

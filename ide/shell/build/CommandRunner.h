@@ -13,7 +13,9 @@ namespace kforge {
 class OutputPane;
 
 // Starts command (a full command line) hidden, in the current folder, with
-// its standard output on a pipe, no input and a null error handle. Reads the
+// its standard output on a pipe, no input and a null error handle, through
+// a standby launcher where one waits for it (ToolProcess.h), and prepares
+// the standby for its next run once it has ended. Reads the
 // pipe in chunks of at most 256 bytes until it closes; with an output, the
 // output is emptied at the first read and given everything read so far
 // (lines ended CR LF) whenever the pipe has nothing more waiting, and at

@@ -349,6 +349,12 @@ void DockHost::RefreshTabs()
 
 // ---- panes and layout
 
+bool DockHost::InFront(const Pane& pane) const
+{
+    const int side = static_cast<int>(pane.Side());
+    return pane.Visible() && sideCurrent_[side] == pane.Key() && IsWindowVisible(sites_[side].Hwnd());
+}
+
 void DockHost::OnPaneShown(Pane& pane)
 {
     std::string& current = sideCurrent_[static_cast<int>(pane.Side())];

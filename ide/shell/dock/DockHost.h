@@ -61,6 +61,8 @@ public:
     CommandBar* CommandBars(const std::string& key);
     Tool* Tools(const std::string& key);
     Pane* Panes(const std::string& key);
+    // Whether pane is shown, in front of the other panes of its side.
+    bool InFront(const Pane& pane) const;
     DocWindows& Windows() { return windows_; }
     // The document of the current tab; null when there is none.
     std::shared_ptr<DocWindow> ActiveWindow() const;

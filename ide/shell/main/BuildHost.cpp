@@ -39,7 +39,11 @@ OutputPane& BuildHost::Output() { return main_.Output(); }
 
 void BuildHost::BringOutputForward()
 {
-    if (Pane* output = main_.Dock().Panes(keys::kOutputPane)) { output->SetVisible(true); }
+    Pane* output = main_.Dock().Panes(keys::kOutputPane);
+    if (!output) { return; }
+    // In front on a shown side already: showing it again would only lay the
+    // frame out anew, which costs a build several milliseconds under Wine.
+    if (!main_.Dock().InFront(*output)) { output->SetVisible(true); }
 }
 
 void BuildHost::RunCommand(const std::string& key) { main_.RunCommand(key); }

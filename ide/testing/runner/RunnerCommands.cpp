@@ -105,6 +105,11 @@ void AddWindowCommands(HostWindow& host)
             throw std::runtime_error("cd failed");
         }
     });
+    host.AddCommand("setenv", [](const Words& args) {
+        if (args.size() != 2 || !SetEnvironmentVariableA(args[0].c_str(), args[1].c_str())) {
+            throw std::runtime_error("setenv failed");
+        }
+    });
     host.AddCommand("twips", [&host](const Words&) {
         host.Print("twips " + std::to_string(TwipsPerPixelX()) + " " + std::to_string(TwipsPerPixelY()));
     });
