@@ -7,10 +7,10 @@
 # cannot is skipped: it prints one line beginning "kiln-skip: " (the tests'
 # skip pattern) and ends with status 77 (their skip status).
 
-KILN_WINE=/usr/lib/wine/wine64
+kiln_harness_dir=$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")
+KILN_WINE=$kiln_harness_dir/wine  # Wine's 64-bit loader, every start at fixed addresses
 KILN_WINESERVER=/usr/lib/wine/wineserver64
 KILN_SKIP_STATUS=77
-kiln_harness_dir=$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")
 
 # Prints the machine of a Windows program (i386, x86-64 or other), or
 # nothing for a file that is not a PE program (a Winelib program, say).
