@@ -101,13 +101,14 @@ struct Standby {
         }
     }
 
-    bool Start(const std::string& launcher)
+    // Starts the launcher; process stays null when it cannot.
+    void Start(const std::string& launcher)
     {
         HANDLE input = nullptr, outputEnd = nullptr;
-        if (!MakePipe(input, request, true)) { return false; }
+        if (!MakePipe(input, request, true)) { return; }
         if (!MakePipe(output, outputEnd, false)) {
             CloseHandle(input);
-            return false;
+            return;
         }
         std::wstring block = environment;
         block.pop_back();  // the block's last NUL, put back after the variable
@@ -119,7 +120,6 @@ struct Standby {
         CloseHandle(input);
         CloseHandle(outputEnd);
         process = ok ? started.hProcess : nullptr;
-        return ok;
     }
 
     // Sends the run's request; true when the launcher took it.
@@ -143,7 +143,6 @@ struct Standby {
 struct PendingStandby {
     std::string launcher;
     Standby standby;
-    bool started = false;
     HANDLE thread = nullptr;
 
     ~PendingStandby() { Finish(); }
@@ -167,7 +166,7 @@ std::map<std::string, std::unique_ptr<PendingStandby>>& Standbys()
 DWORD WINAPI StartStandby(void* pending)
 {
     auto* standby = static_cast<PendingStandby*>(pending);
-    standby->started = standby->standby.Start(standby->launcher);
+    standby->standby.Start(standby->launcher);
     return 0;
 }
 
@@ -190,7 +189,7 @@ std::unique_ptr<PendingStandby> TakeStandby(const std::string& command)
 bool StartToolProcess(const std::string& command, ToolProcess& started)
 {
     std::unique_ptr<PendingStandby> pending = TakeStandby(command);
-    if (pending && pending->started && pending->standby.Run(command)) {
+    if (pending && pending->standby.process && pending->standby.Run(command)) {
         started.output = std::exchange(pending->standby.output, nullptr);
         started.process = std::exchange(pending->standby.process, nullptr);
         return true;
